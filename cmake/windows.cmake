@@ -1,0 +1,60 @@
+# Windows: Vowlark.exe, statically linked, and the Windows tests that run under Wine.
+enable_language(RC)
+
+set(VOWLARK_WIN_LIBS user32 gdi32 comctl32 comdlg32 shell32 advapi32 ole32 oleaut32 uuid winmm)
+set(VOWLARK_STATIC -static -static-libgcc -static-libstdc++)
+
+file(GLOB PLATFORM_WIN32 CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/win32/*.cpp)
+file(GLOB PLATFORM_FORMS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/forms/*.cpp)
+add_library(vowlark_win STATIC ${PLATFORM_WIN32} ${PLATFORM_FORMS} ${WIN_SOURCES})
+target_include_directories(vowlark_win PUBLIC ${CMAKE_SOURCE_DIR}/src)
+target_compile_definitions(vowlark_win PUBLIC WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601 WINVER=0x0601)
+target_compile_definitions(vowlark_core PUBLIC WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601 WINVER=0x0601)
+target_link_libraries(vowlark_win PUBLIC vowlark_core ${VOWLARK_WIN_LIBS})
+
+file(GLOB APP_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/app/*.cpp ${CMAKE_SOURCE_DIR}/src/app/*.rc)
+add_executable(Vowlark WIN32 ${APP_SOURCES})
+target_link_libraries(Vowlark PRIVATE vowlark_win)
+target_link_options(Vowlark PRIVATE ${VOWLARK_STATIC})
+add_dependencies(Vowlark vowlark_data)
+
+# GoogleTest from Debian's sources, built for Windows.
+set(gtest_force_shared_crt OFF CACHE BOOL "" FORCE)
+set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+
+# Helper programs the tests start (the game-client stand-in and the like):
+# one exe per tests/windows/tools/*.cpp.
+file(GLOB TEST_TOOLS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/windows/tools/*.cpp)
+foreach(src ${TEST_TOOLS})
+  get_filename_component(name ${src} NAME_WE)
+  add_executable(${name} WIN32 ${src})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/src)
+  target_link_libraries(${name} PRIVATE ${VOWLARK_WIN_LIBS})
+  target_link_options(${name} PRIVATE ${VOWLARK_STATIC})
+  list(APPEND VOWLARK_TEST_TOOLS ${name})
+endforeach()
+
+# One test executable per folder tests/windows/<name>/, one ctest entry each
+# (every Wine process start costs time).
+file(GLOB WIN_TEST_DIRS LIST_DIRECTORIES true ${CMAKE_SOURCE_DIR}/tests/windows/*)
+foreach(dir ${WIN_TEST_DIRS})
+  get_filename_component(name ${dir} NAME)
+  if(NOT IS_DIRECTORY ${dir} OR name STREQUAL "tools" OR name STREQUAL "common")
+    continue()
+  endif()
+  file(GLOB test_sources CONFIGURE_DEPENDS ${dir}/*.cpp ${CMAKE_SOURCE_DIR}/tests/windows/common/*.cpp)
+  if(NOT test_sources)
+    continue()
+  endif()
+  set(exe win_${name})
+  add_executable(${exe} ${test_sources})
+  target_include_directories(${exe} PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/tests/windows)
+  target_link_libraries(${exe} PRIVATE vowlark_win gtest gtest_main)
+  target_link_options(${exe} PRIVATE ${VOWLARK_STATIC})
+  target_compile_definitions(${exe} PRIVATE VOWLARK_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures")
+  add_dependencies(${exe} vowlark_data Vowlark ${VOWLARK_TEST_TOOLS})
+  add_test(NAME ${exe} COMMAND ${exe})
+  set_tests_properties(${exe} PROPERTIES TIMEOUT 900 WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+endforeach()

@@ -1,0 +1,57 @@
+# Sourced: the pinned Wine environment of the project, a prefix inside the build
+# tree and a virtual display when there is none.
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+export WINEPREFIX=${VOWLARK_WINEPREFIX:-$here/build/windows/wineprefix}
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEARCH=win64
+# Wine picks its ANSI code page from the locale name: en_US gives 1252.
+export LC_ALL=en_US.UTF-8 LANG=en_US.UTF-8 2>/dev/null
+unset WINELOADERNOEXEC
+
+ensure_display() {
+  if [ -n "${DISPLAY:-}" ]; then return; fi
+  local n=${VOWLARK_XDISPLAY:-97}
+  export DISPLAY=:$n
+  (
+    flock 9
+    if ! xdpyinfo -display ":$n" >/dev/null 2>&1; then
+      rm -f "/tmp/.X$n-lock" "/tmp/.X11-unix/X$n"
+      setsid Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 </dev/null 9>&- &
+      for _ in $(seq 1 100); do
+        xdpyinfo -display ":$n" >/dev/null 2>&1 && break
+        sleep 0.1
+      done
+    fi
+  ) 9>"/tmp/vowlark-xvfb-$n.lock"
+}
+
+ensure_prefix() {
+  mkdir -p "$(dirname "$WINEPREFIX")"
+  (
+    flock 9
+    if [ ! -f "$WINEPREFIX/.vowlark-ready" ]; then
+      wineboot -i >/dev/null 2>&1 9>&- || true
+      wineserver -w 9>&-
+      # No window manager here: unmanaged windows keep the thread from stalling
+      # each time a window hides.
+      wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1 9>&-
+      wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /t REG_SZ /d N /f >/dev/null 2>&1 9>&-
+      wineserver -w 9>&-
+      touch "$WINEPREFIX/.vowlark-ready"
+    fi
+    # A persistent server saves the start-up of one per process, and the Wine
+    # services started now stay up; start them detached from every file the
+    # caller has open, or they would hold a test runner's pipes open forever.
+    (
+      for fd in $(ls /proc/$BASHPID/fd); do
+        [ "$fd" -gt 2 ] && eval "exec $fd>&-"
+      done
+      exec </dev/null >/dev/null 2>&1
+      wineserver -p
+      wineboot
+      # The desktop window's process starts with the first window.
+      wine rundll32.exe user32.dll,GetDesktopWindow
+    )
+  ) 9>"$WINEPREFIX.lock"
+}

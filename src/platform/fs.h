@@ -1,0 +1,2 @@
+// File-system helpers with Windows semantics.
+#pragma once

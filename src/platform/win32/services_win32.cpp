@@ -1,0 +1,1 @@
+// Win32 implementations of the platform seam.

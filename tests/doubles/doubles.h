@@ -1,0 +1,223 @@
+// Test doubles for the platform seam: every call is recorded; prompts are
+// answered from a queue.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "platform/seam.h"
+
+namespace doubles {
+
+// A fake game client: windows by class, everything posted to them recorded.
+class FakeGame : public platform::IGameInput {
+public:
+    struct Posted {
+        platform::WindowHandle w;
+        unsigned code;
+        std::intptr_t lParam;
+    };
+    std::map<std::string, platform::WindowHandle> windows;  // class -> handle
+    platform::WindowHandle foreground = 0;
+    std::vector<Posted> posted;
+    std::vector<std::string> keys;  // SendKeys texts
+    std::vector<std::string> lookups;
+    int foregroundCalls = 0;
+
+    platform::WindowHandle FindTopLevel(const std::string& cls) override {
+        lookups.push_back(cls);
+        auto it = windows.find(cls);
+        return it == windows.end() ? 0 : it->second;
+    }
+    bool SetForeground(platform::WindowHandle w) override {
+        ++foregroundCalls;
+        foreground = w;
+        return w != 0;
+    }
+    platform::WindowHandle Foreground() override { return foreground; }
+    bool PostChar(platform::WindowHandle w, unsigned code, std::intptr_t lParam) override {
+        posted.push_back({w, code, lParam});
+        return true;
+    }
+    void SendKeys(const std::string& k) override { keys.push_back(k); }
+
+    // The posted codes as a string (13 shows as '\r', 8 as '\b').
+    std::string Typed() const {
+        std::string s;
+        for (auto& p : posted) s += static_cast<char>(p.code);
+        return s;
+    }
+};
+
+// A clock that only moves when told to; Sleep advances it.
+class FakeClock : public platform::IClock {
+public:
+    std::uint32_t now = 1000;
+    std::vector<unsigned> sleeps;
+    int doEvents = 0;
+    std::function<void()> onDoEvents;  // lets a test act "in the middle"
+    std::uint32_t TickCount() override { return now; }
+    void Sleep(unsigned ms) override {
+        sleeps.push_back(ms);
+        now += ms;
+    }
+    void DoEvents() override {
+        ++doEvents;
+        if (onDoEvents) onDoEvents();
+    }
+};
+
+// Settings in memory; application names compare without regard to case.
+class FakeSettings : public platform::ISettings {
+public:
+    std::map<std::tuple<std::string, std::string, std::string>, std::string> values;
+    std::vector<std::tuple<std::string, std::string, std::string, std::string>> writes;
+
+    static std::string Upper(std::string s) {
+        for (auto& c : s)
+            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+        return s;
+    }
+    std::string GetSetting(const std::string& app, const std::string& section, const std::string& key,
+                           const std::string& def) override {
+        auto it = values.find({Upper(app), Upper(section), Upper(key)});
+        return it == values.end() ? def : it->second;
+    }
+    void SaveSetting(const std::string& app, const std::string& section, const std::string& key,
+                     const std::string& value) override {
+        writes.emplace_back(app, section, key, value);
+        values[{Upper(app), Upper(section), Upper(key)}] = value;
+    }
+    void Set(const std::string& section, const std::string& key, const std::string& value) {
+        values[{"VOWLARK", Upper(section), Upper(key)}] = value;
+    }
+    std::string Get(const std::string& section, const std::string& key, const std::string& def = "") {
+        return GetSetting("Vowlark", section, key, def);
+    }
+};
+
+// Prompts answered from queues; every question recorded.
+class FakePrompts : public platform::IPrompts {
+public:
+    struct Asked {
+        std::string kind;  // "msgbox", "input", "open", "save", "colour"
+        std::string text;
+        unsigned style = 0;
+        std::string title;
+    };
+    std::vector<Asked> asked;
+    std::deque<int> msgAnswers;  // default: vbOK / vbYes for questions
+    std::deque<std::optional<std::string>> inputAnswers;  // default: cancelled
+    std::deque<std::optional<std::string>> fileAnswers;   // default: cancelled
+    std::deque<std::optional<std::uint32_t>> colourAnswers;
+
+    int MsgBox(const std::string& text, unsigned style, const std::string& title) override {
+        asked.push_back({"msgbox", text, style, title});
+        if (!msgAnswers.empty()) {
+            int a = msgAnswers.front();
+            msgAnswers.pop_front();
+            return a;
+        }
+        unsigned buttons = style & 7;
+        return (buttons == platform::vbYesNo || buttons == platform::vbYesNoCancel) ? platform::vbYes : platform::vbOK;
+    }
+    std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
+                                        const std::string& def) override {
+        asked.push_back({"input", prompt, 0, title + "|" + def});
+        return Pop(inputAnswers);
+    }
+    std::optional<std::string> FileOpen(const platform::FileDialogArgs& a) override {
+        asked.push_back({"open", a.filter, 0, a.title});
+        return Pop(fileAnswers);
+    }
+    std::optional<std::string> FileSave(const platform::FileDialogArgs& a) override {
+        asked.push_back({"save", a.filter, 0, a.title});
+        return Pop(fileAnswers);
+    }
+    std::optional<std::uint32_t> ChooseColour(std::uint32_t) override {
+        asked.push_back({"colour", "", 0, ""});
+        if (colourAnswers.empty()) return std::nullopt;
+        auto a = colourAnswers.front();
+        colourAnswers.pop_front();
+        return a;
+    }
+    std::vector<std::string> Messages() const {
+        std::vector<std::string> v;
+        for (auto& a : asked)
+            if (a.kind == "msgbox") v.push_back(a.text);
+        return v;
+    }
+
+private:
+    template <class T>
+    static T Pop(std::deque<T>& q) {
+        if (q.empty()) return T{};
+        T v = q.front();
+        q.pop_front();
+        return v;
+    }
+};
+
+class FakeShell : public platform::IShell {
+public:
+    struct Call {
+        std::string what, a, b;
+        std::uintptr_t n = 0;
+    };
+    std::vector<Call> calls;
+    std::intptr_t shellResult = 42;
+    std::intptr_t findResult = 42;
+    std::string foundExe = "C:\\Browser\\browser.exe";
+    bool startOk = true;
+    bool regOk = false;
+    platform::RegValue regValue;
+    std::uint32_t lastAccess = 0;
+
+    std::intptr_t ShellExecute(platform::WindowHandle, const std::string& verb, const std::string& file,
+                               const std::string& params, const std::string&, int show) override {
+        calls.push_back({"shell:" + verb, file, params, static_cast<std::uintptr_t>(show)});
+        return shellResult;
+    }
+    std::intptr_t FindExecutable(const std::string& file, const std::string&, std::string& result) override {
+        calls.push_back({"find", file, "", 0});
+        result = findResult > 32 ? foundExe : "";
+        return findResult;
+    }
+    bool StartProcess(const std::string& cmd) override {
+        calls.push_back({"start", cmd, "", 0});
+        return startOk;
+    }
+    bool WinHelp(platform::WindowHandle, const std::string& file, unsigned cmd, std::uintptr_t data) override {
+        calls.push_back({"help", file, std::to_string(cmd), data});
+        return true;
+    }
+    bool RegQuery(platform::RegRoot, const std::string& subkey, std::uint32_t access, const std::string& name,
+                  std::size_t bufferSize, platform::RegValue& out) override {
+        calls.push_back({"reg", subkey, name, bufferSize});
+        lastAccess = access;
+        if (!regOk || regValue.data.size() > bufferSize) return false;
+        out = regValue;
+        return true;
+    }
+};
+
+// Installs a full set of doubles for the lifetime of the object.
+struct FakeServices {
+    FakeGame game;
+    FakeClock clock;
+    FakeSettings settings;
+    FakePrompts prompts;
+    FakeShell shell;
+    platform::Services previous;
+    FakeServices() { previous = platform::Install({&game, &clock, &settings, &prompts, &shell}); }
+    ~FakeServices() { platform::Install(previous); }
+    FakeServices(const FakeServices&) = delete;
+    FakeServices& operator=(const FakeServices&) = delete;
+};
+
+}  // namespace doubles
