@@ -1,2 +1,81 @@
-// File-system helpers with Windows semantics.
+// File-system helpers with Windows semantics: names compare without regard to
+// case (on Linux too), folders and (on Windows) hidden or system files do not
+// count as normal files. Paths are ANSI text. Nothing here throws; a path that
+// cannot be examined counts as missing.
 #pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace fsx {
+
+#ifdef _WIN32
+inline constexpr char kSeparator = '\\';
+#else
+inline constexpr char kSeparator = '/';
+#endif
+
+// True for either separator ('\\' or '/').
+bool IsSeparator(char c);
+
+// folder + separator + name; no second separator when folder already ends in
+// one; name alone when folder is empty.
+std::string JoinPath(const std::string& folder, const std::string& name);
+
+// The part after the last separator (the whole path when there is none).
+std::string FileNameOf(const std::string& path);
+
+// The part before the last separator, without it ("" when there is none; a
+// root such as "C:\\" or "/" keeps its separator).
+std::string FolderOf(const std::string& path);
+
+// The actual path of an entry (file or folder) named `name` in `folder`,
+// found without regard to case; "" when there is none.
+std::string FindCaseInsensitive(const std::string& folder, const std::string& name);
+
+// The path as it exists on disk, its last part matched without regard to
+// case; "" when nothing of that name exists. On Windows the path itself.
+std::string ResolvePath(const std::string& path);
+
+// The actual path of a normal file (not a folder; on Windows not hidden or
+// system) named like `path` without regard to case; "" when there is none.
+std::string ResolveNormalFile(const std::string& path);
+bool NormalFileExists(const std::string& path);
+
+bool FolderExists(const std::string& path);
+
+// Size in bytes; -1 when the file cannot be examined.
+std::int64_t FileLength(const std::string& path);
+
+bool RemoveFile(const std::string& path);
+
+// Renames `from` to `to`, replacing `to` at once when it exists.
+bool RenameReplace(const std::string& from, const std::string& to);
+
+bool CopyFileTo(const std::string& from, const std::string& to, bool overwrite);
+
+// Creates one folder; true when it exists afterwards.
+bool MakeDir(const std::string& path);
+
+// The user's temporary folder, without a trailing separator.
+std::string TempFolder();
+
+// A full path in TempFolder() named prefix + something unique + ext that does
+// not exist at the time of the call.
+std::string UniqueTempName(const std::string& prefix, const std::string& ext);
+
+enum class ListKind {
+    NormalFiles,  // files; on Windows not hidden or system
+    Folders,      // folders other than "." and ".."; on Windows not hidden or system
+};
+
+// Wildcard match of a name ("*" any run, "?" one character), without regard to
+// case; "*.*" matches every name.
+bool WildcardMatch(const std::string& pattern, const std::string& name);
+
+// Names (not paths) in `folder` matching `pattern`, of the given kind, sorted
+// without regard to case. Empty when the folder cannot be listed.
+std::vector<std::string> ListDir(const std::string& folder, const std::string& pattern, ListKind kind);
+
+}  // namespace fsx

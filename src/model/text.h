@@ -1,0 +1,78 @@
+// The text rules the whole program shares: stripping, lenient number reading,
+// rounding, ANSI (code page 1252) upper case, line splitting and line files.
+// Text is ANSI, one byte per character, in std::string. Use these; do not write
+// a second trim, number reader or upper-case function elsewhere.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace text {
+
+// Removes spaces at both ends; tabs and every other character stay.
+std::string Trim(std::string_view s);
+std::string TrimLeft(std::string_view s);
+std::string TrimRight(std::string_view s);
+
+// Reads the number that begins the text: blanks, tabs and line feeds anywhere
+// are ignored; an optional sign, digits, a decimal point and an exponent
+// (E or D, optional sign) are taken; reading stops at the first character that
+// cannot continue the number. No digits give 0. Huge values give +-infinity.
+double Val(std::string_view s);
+
+// Nearest whole number, halves to the even neighbour. False (out unchanged)
+// when the result lies outside the target's range or v is not a number.
+bool RoundToInt32(double v, std::int32_t& out);
+bool RoundToInt16(double v, std::int16_t& out);
+
+// Val, rounded to 32 bits; ifOutOfRange when it does not fit.
+std::int32_t ValInt32(std::string_view s, std::int32_t ifOutOfRange);
+
+// Upper case of one ANSI character / a text in code page 1252.
+char UpperChar(char c);
+std::string UCase(std::string_view s);
+
+// Equal without regard to case (through UpperChar).
+bool IEquals(std::string_view a, std::string_view b);
+
+bool StartsWith(std::string_view s, std::string_view prefix);
+bool IStartsWith(std::string_view s, std::string_view prefix);
+
+// 1-based positions like the classic InStr: the first occurrence of `what` at
+// or after position `start` (1-based); 0 when none. An empty `what` gives
+// `start` when start <= length + 1. IInStr ignores case.
+std::size_t InStr(std::size_t start, std::string_view s, std::string_view what);
+inline std::size_t InStr(std::string_view s, std::string_view what) { return InStr(1, s, what); }
+std::size_t IInStr(std::size_t start, std::string_view s, std::string_view what);
+inline std::size_t IInStr(std::string_view s, std::string_view what) { return IInStr(1, s, what); }
+
+// Classic Left / Mid (1-based start) / Right, clamped to the text.
+std::string Left(std::string_view s, std::size_t n);
+std::string Mid(std::string_view s, std::size_t start, std::size_t length = std::string_view::npos);
+std::string Right(std::string_view s, std::size_t n);
+
+// Replaces the first occurrence of `what` (not empty) by `with`.
+std::string ReplaceFirst(std::string_view s, std::string_view what, std::string_view with);
+
+// CR LF or a lone CR end a line; a lone LF does not (it stays in the line).
+// A last line without a line end counts; data ending in a line end has no
+// empty line after it. Empty data gives no lines.
+std::vector<std::string> SplitLines(std::string_view data);
+
+enum class ReadStatus { Ok, OpenFailed, ReadFailed };
+
+// Reads a whole file. OpenFailed for a missing file, a folder or a file that
+// cannot be opened; ReadFailed when reading fails part way (out holds what was
+// read). Never throws.
+ReadStatus ReadFile(const std::string& path, std::string& out);
+bool ReadFileBytes(const std::string& path, std::string& out);
+bool ReadLines(const std::string& path, std::vector<std::string>& lines);
+
+// Creates or replaces the file and writes every line followed by CR LF. True
+// only when every write and the close succeeded.
+bool WriteLinesCRLF(const std::string& path, const std::vector<std::string>& lines);
+
+}  // namespace text
