@@ -90,12 +90,18 @@ protected:
     T& Get(std::string_view key) const;
 
 private:
+    // Keys hash and compare without regard to case, looked up without copies.
     struct KeyHash {
-        std::size_t operator()(const std::string& upperKey) const noexcept;
+        using is_transparent = void;
+        std::size_t operator()(std::string_view key) const noexcept;
+    };
+    struct KeyEq {
+        using is_transparent = void;
+        bool operator()(std::string_view a, std::string_view b) const noexcept;
     };
     std::vector<std::unique_ptr<T>> items_;
     std::vector<std::string> keys_;  // per element, its key as given ("" = none)
-    std::unordered_map<std::string, T*, KeyHash> byKey_;  // upper-cased key -> element
+    std::unordered_map<std::string, T*, KeyHash, KeyEq> byKey_;
 };
 
 // One non-empty line of the script file.

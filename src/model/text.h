@@ -14,6 +14,7 @@ namespace text {
 
 // Removes spaces at both ends; tabs and every other character stay.
 std::string Trim(std::string_view s);
+std::string_view TrimView(std::string_view s);
 std::string TrimLeft(std::string_view s);
 std::string TrimRight(std::string_view s);
 
@@ -61,6 +62,23 @@ std::string ReplaceFirst(std::string_view s, std::string_view what, std::string_
 // A last line without a line end counts; data ending in a line end has no
 // empty line after it. Empty data gives no lines.
 std::vector<std::string> SplitLines(std::string_view data);
+
+// The same lines, visited in order without copies: f(std::string_view line).
+template <class F>
+void ForEachLine(std::string_view data, F&& f) {
+    std::size_t start = 0;
+    const std::size_t n = data.size();
+    while (start < n) {
+        std::size_t cr = data.find('\r', start);
+        if (cr == std::string_view::npos) {
+            f(data.substr(start));
+            return;
+        }
+        f(data.substr(start, cr - start));
+        start = cr + 1;
+        if (start < n && data[start] == '\n') ++start;
+    }
+}
 
 enum class ReadStatus { Ok, OpenFailed, ReadFailed };
 

@@ -1,1 +1,331 @@
 #include "platform/fs.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+#include "model/text.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <filesystem>
+#include <system_error>
+#include <unistd.h>
+#endif
+
+namespace fsx {
+
+namespace {
+
+bool Unusable(const std::string& path) { return path.empty() || path.find('\0') != std::string::npos; }
+
+#ifdef _WIN32
+constexpr DWORD kHiddenOrSystem = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+
+DWORD Attributes(const std::string& path) {
+    if (Unusable(path)) return INVALID_FILE_ATTRIBUTES;
+    // A path that cannot be examined (a drive not ready) must not bring up the
+    // system's error box.
+    UINT old = SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
+    DWORD a = GetFileAttributesA(path.c_str());
+    SetErrorMode(old);
+    return a;
+}
+#else
+namespace sfs = std::filesystem;
+
+enum class Kind { None, File, Folder, Other };
+
+Kind KindOf(const std::string& path) {
+    std::error_code ec;
+    auto st = sfs::status(path, ec);
+    if (ec) return Kind::None;
+    if (sfs::is_regular_file(st)) return Kind::File;
+    if (sfs::is_directory(st)) return Kind::Folder;
+    if (sfs::exists(st)) return Kind::Other;
+    return Kind::None;
+}
+#endif
+
+}  // namespace
+
+bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+
+std::string JoinPath(const std::string& folder, const std::string& name) {
+    if (folder.empty()) return name;
+    if (IsSeparator(folder.back())) return folder + name;
+    return folder + kSeparator + name;
+}
+
+std::string FileNameOf(const std::string& path) {
+    for (std::size_t i = path.size(); i > 0; --i)
+        if (IsSeparator(path[i - 1])) return path.substr(i);
+    return path;
+}
+
+std::string FolderOf(const std::string& path) {
+    for (std::size_t i = path.size(); i > 0; --i) {
+        if (!IsSeparator(path[i - 1])) continue;
+        std::size_t cut = i - 1;
+        // Keep the separator of a root: "/" or "C:\".
+        if (cut == 0 || (cut == 2 && path[1] == ':')) return path.substr(0, cut + 1);
+        return path.substr(0, cut);
+    }
+    return {};
+}
+
+bool WildcardMatch(const std::string& pattern, const std::string& name) {
+    if (pattern == "*.*" || pattern == "*") return true;
+    // Iterative match with one backtrack point for the last '*'.
+    std::size_t p = 0, n = 0, starP = std::string::npos, starN = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && (pattern[p] == '?' || text::UpperChar(pattern[p]) == text::UpperChar(name[n]))) {
+            ++p;
+            ++n;
+        } else if (p < pattern.size() && pattern[p] == '*') {
+            starP = p++;
+            starN = n;
+        } else if (starP != std::string::npos) {
+            p = starP + 1;
+            n = ++starN;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == '*') ++p;
+    return p == pattern.size();
+}
+
+#ifdef _WIN32
+
+std::string FindCaseInsensitive(const std::string& folder, const std::string& name) {
+    std::string p = JoinPath(folder, name);
+    return Attributes(p) == INVALID_FILE_ATTRIBUTES ? std::string() : p;
+}
+
+std::string ResolvePath(const std::string& path) {
+    return Attributes(path) == INVALID_FILE_ATTRIBUTES ? std::string() : path;
+}
+
+std::string ResolveNormalFile(const std::string& path) {
+    DWORD a = Attributes(path);
+    if (a == INVALID_FILE_ATTRIBUTES || (a & (FILE_ATTRIBUTE_DIRECTORY | kHiddenOrSystem))) return {};
+    return path;
+}
+
+bool FolderExists(const std::string& path) {
+    DWORD a = Attributes(path);
+    return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+std::int64_t FileLength(const std::string& path) {
+    if (Unusable(path)) return -1;
+    WIN32_FILE_ATTRIBUTE_DATA d;
+    if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &d)) return -1;
+    if (d.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return -1;
+    return (static_cast<std::int64_t>(d.nFileSizeHigh) << 32) | d.nFileSizeLow;
+}
+
+bool RemoveFile(const std::string& path) { return !Unusable(path) && DeleteFileA(path.c_str()); }
+
+bool RenameReplace(const std::string& from, const std::string& to) {
+    if (Unusable(from) || Unusable(to)) return false;
+    return MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+}
+
+bool CopyFileTo(const std::string& from, const std::string& to, bool overwrite) {
+    if (Unusable(from) || Unusable(to)) return false;
+    return CopyFileA(from.c_str(), to.c_str(), overwrite ? FALSE : TRUE);
+}
+
+bool MakeDir(const std::string& path) {
+    if (Unusable(path)) return false;
+    return CreateDirectoryA(path.c_str(), nullptr) || FolderExists(path);
+}
+
+std::string TempFolder() {
+    char buf[MAX_PATH + 1];
+    DWORD n = GetTempPathA(sizeof buf, buf);
+    std::string s = (n > 0 && n < sizeof buf) ? std::string(buf, n) : std::string(".");
+    while (s.size() > 1 && IsSeparator(s.back()) && !(s.size() == 3 && s[1] == ':')) s.pop_back();
+    return s;
+}
+
+std::vector<std::string> ListDir(const std::string& folder, const std::string& pattern, ListKind kind) {
+    std::vector<std::string> names;
+    if (Unusable(folder)) return names;
+    try {
+        WIN32_FIND_DATAA d;
+        UINT old = SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
+        HANDLE h = FindFirstFileA(JoinPath(folder, "*").c_str(), &d);
+        SetErrorMode(old);
+        if (h == INVALID_HANDLE_VALUE) return names;
+        do {
+            std::string n = d.cFileName;
+            if (n == "." || n == "..") continue;
+            if (d.dwFileAttributes & kHiddenOrSystem) continue;
+            bool folderEntry = (d.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+            if (folderEntry != (kind == ListKind::Folders)) continue;
+            if (WildcardMatch(pattern, n)) names.push_back(std::move(n));
+        } while (FindNextFileA(h, &d));
+        FindClose(h);
+    } catch (...) {
+        names.clear();
+    }
+    std::sort(names.begin(), names.end(),
+              [](const std::string& a, const std::string& b) { return text::UCase(a) < text::UCase(b); });
+    return names;
+}
+
+namespace {
+bool PathTaken(const std::string& p) { return Attributes(p) != INVALID_FILE_ATTRIBUTES; }
+unsigned long ProcessId() { return GetCurrentProcessId(); }
+}  // namespace
+
+#else  // POSIX
+
+namespace {
+// The entry of `folder` named `name` without regard to case (an exact match
+// first); filesOnly skips everything but regular files.
+std::string FindMatch(const std::string& folder, const std::string& name, bool filesOnly) {
+    if (name.empty() || Unusable(folder) || name.find('\0') != std::string::npos) return {};
+    try {
+        std::string exact = JoinPath(folder, name);
+        Kind k = KindOf(exact);
+        if (filesOnly ? k == Kind::File : k != Kind::None) return exact;
+        std::error_code ec;
+        sfs::directory_iterator it(folder, ec), end;
+        for (; !ec && it != end; it.increment(ec)) {
+            std::string n = it->path().filename().string();
+            if (!text::IEquals(n, name)) continue;
+            std::string p = JoinPath(folder, n);
+            if (!filesOnly || KindOf(p) == Kind::File) return p;
+        }
+    } catch (...) {
+    }
+    return {};
+}
+
+std::string Resolve(const std::string& path, bool filesOnly) {
+    if (Unusable(path)) return {};
+    Kind k = KindOf(path);
+    if (filesOnly ? k == Kind::File : k != Kind::None) return path;
+    std::string name = FileNameOf(path);
+    std::string folder = FolderOf(path);
+    if (folder.empty()) {
+        std::string found = FindMatch(".", name, filesOnly);
+        return found.empty() ? found : FileNameOf(found);
+    }
+    return FindMatch(folder, name, filesOnly);
+}
+}  // namespace
+
+std::string FindCaseInsensitive(const std::string& folder, const std::string& name) {
+    return FindMatch(folder, name, false);
+}
+
+std::string ResolvePath(const std::string& path) { return Resolve(path, false); }
+
+std::string ResolveNormalFile(const std::string& path) { return Resolve(path, true); }
+
+bool FolderExists(const std::string& path) { return !Unusable(path) && KindOf(path) == Kind::Folder; }
+
+std::int64_t FileLength(const std::string& path) {
+    if (Unusable(path) || KindOf(path) != Kind::File) return -1;
+    std::error_code ec;
+    auto n = sfs::file_size(path, ec);
+    return ec ? -1 : static_cast<std::int64_t>(n);
+}
+
+bool RemoveFile(const std::string& path) {
+    if (Unusable(path) || KindOf(path) == Kind::Folder) return false;
+    return ::unlink(path.c_str()) == 0;
+}
+
+bool RenameReplace(const std::string& from, const std::string& to) {
+    if (Unusable(from) || Unusable(to) || KindOf(to) == Kind::Folder) return false;
+    return std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+bool CopyFileTo(const std::string& from, const std::string& to, bool overwrite) {
+    if (Unusable(from) || Unusable(to)) return false;
+    std::error_code ec;
+    auto opt = overwrite ? sfs::copy_options::overwrite_existing : sfs::copy_options::none;
+    return sfs::copy_file(from, to, opt, ec) && !ec;
+}
+
+bool MakeDir(const std::string& path) {
+    if (Unusable(path)) return false;
+    std::error_code ec;
+    sfs::create_directory(path, ec);
+    return FolderExists(path);
+}
+
+std::string TempFolder() {
+    std::string s;
+    for (const char* var : {"TMPDIR", "TMP", "TEMP"}) {
+        const char* v = std::getenv(var);
+        if (v && *v) {
+            s = v;
+            break;
+        }
+    }
+    if (s.empty()) s = "/tmp";
+    while (s.size() > 1 && s.back() == '/') s.pop_back();
+    return s;
+}
+
+std::vector<std::string> ListDir(const std::string& folder, const std::string& pattern, ListKind kind) {
+    std::vector<std::string> names;
+    if (Unusable(folder)) return names;
+    try {
+        std::error_code ec;
+        sfs::directory_iterator it(folder, ec), end;
+        for (; !ec && it != end; it.increment(ec)) {
+            std::string n = it->path().filename().string();
+            std::error_code sec;
+            auto st = it->status(sec);
+            if (sec) continue;
+            bool wanted = kind == ListKind::Folders ? sfs::is_directory(st) : sfs::is_regular_file(st);
+            if (wanted && WildcardMatch(pattern, n)) names.push_back(std::move(n));
+        }
+    } catch (...) {
+        names.clear();
+    }
+    std::sort(names.begin(), names.end(),
+              [](const std::string& a, const std::string& b) { return text::UCase(a) < text::UCase(b); });
+    return names;
+}
+
+namespace {
+bool PathTaken(const std::string& p) {
+    std::error_code ec;
+    return sfs::exists(sfs::symlink_status(p, ec)) || ec;
+}
+unsigned long ProcessId() { return static_cast<unsigned long>(::getpid()); }
+}  // namespace
+
+#endif
+
+bool NormalFileExists(const std::string& path) { return !ResolveNormalFile(path).empty(); }
+
+std::string UniqueTempName(const std::string& prefix, const std::string& ext) {
+    static std::atomic<unsigned> counter{0};
+    std::string folder = TempFolder();
+    auto stamp = static_cast<unsigned long long>(
+        std::chrono::steady_clock::now().time_since_epoch().count());
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        unsigned long long mix = stamp ^ (static_cast<unsigned long long>(ProcessId()) << 20) ^
+                                 (static_cast<unsigned long long>(++counter) * 0x9E3779B97F4A7C15ull);
+        char buf[24];
+        std::snprintf(buf, sizeof buf, "%08llX", mix & 0xFFFFFFFFull);
+        std::string p = JoinPath(folder, prefix + buf + ext);
+        if (!PathTaken(p)) return p;
+    }
+    return JoinPath(folder, prefix + std::to_string(ProcessId()) + "-" + std::to_string(++counter) + ext);
+}
+
+}  // namespace fsx

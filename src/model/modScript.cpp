@@ -1,0 +1,215 @@
+#include "model/modScript.h"
+
+#include <algorithm>
+#include <new>
+
+#include "model/modMain.h"
+#include "model/text.h"
+#include "platform/fs.h"
+#include "platform/seam.h"
+
+namespace modScript {
+
+using text::ForEachLine;
+using text::TrimView;
+
+namespace {
+
+constexpr std::int32_t kMaxDelay = 30000;
+
+// Fatal end of a load: the setting is cleared first, so that a file that
+// fails at start-up is not loaded again at the next start.
+void FailLoad() {
+    gScript.sFileName.clear();
+    platform::Settings().SaveSetting(modMain::gAppName, "Options", "Last Script", "");
+    platform::Prompts().MsgBox("Error while reading Script file. Aborting execution.",
+                               platform::vbOKOnly | platform::vbCritical, "Application error");
+    if (gReleaseForFatalExit) {
+        try {
+            gReleaseForFatalExit();
+        } catch (...) {
+            // Releasing is best effort; the program ends either way.
+        }
+    }
+    if (gEndProgram) gEndProgram();
+}
+
+}  // namespace
+
+bool ScriptTitle(const std::string& path, std::string& title) {
+    std::string name = fsx::FileNameOf(path);
+    std::size_t p = text::IInStr(name, ".TXT");
+    if (p == 0) return false;
+    title = name.substr(0, p - 1);
+    return true;
+}
+
+void SplitDelayPrefix(std::string& line, std::int32_t& delay) {
+    delay = 0;
+    if (line.size() < 2 || line[0] != '$') return;
+    std::size_t q = line.find('$', 1);
+    if (q == std::string::npos || q + 1 >= line.size()) return;
+    std::string_view rest = TrimView(std::string_view(line).substr(q + 1));
+    if (rest.empty() || rest[0] != ',') return;
+    double v = text::Val(std::string_view(line).substr(1, q - 1));
+    std::int32_t d = 0;
+    // A number beyond 32 bits is still far above or below the limits.
+    if (!text::RoundToInt32(v, d)) d = v < 0 ? 0 : kMaxDelay;
+    delay = std::clamp(d, 0, kMaxDelay);
+    line = std::string(TrimView(rest.substr(1)));
+}
+
+void ParseScript(std::string_view data, DuzavuzRows& rows, IndexEntries& index) {
+    rows.Reserve(static_cast<std::size_t>(std::count(data.begin(), data.end(), '\r')) + 1);
+    ForEachLine(data, [&](std::string_view raw) {
+        std::string_view t = TrimView(raw);
+        if (t.empty()) return;
+        std::string line(t);
+        std::int32_t delay = 0;
+        SplitDelayPrefix(line, delay);
+        if (line.empty()) return;
+        const std::int32_t number = rows.Count() + 1;
+        const bool comment = line[0] == '@' || line[0] == '&';
+        DuzavuzRow& row = rows.Add(line, true, comment, std::to_string(number));
+        row.OriginalText = std::move(line);
+        row.Delay = delay;
+        const std::string& s = row.OriginalText;
+        if (s[0] == '@' && s.size() > 3 && s[1] == '!') index.Add(s.substr(2), number, 0);
+        row.IndexPointer = index.Count();
+    });
+}
+
+void LoadScript() {
+    const std::string path = gScript.sFileName;
+    gScript.Dirty = false;
+    const std::string actual = path.empty() ? std::string() : fsx::ResolveNormalFile(path);
+    if (actual.empty()) {
+        gScript.sFileName.clear();
+        gScript.Rows.reset();
+        return;
+    }
+    std::string title;
+    if (!ScriptTitle(path, title)) return FailLoad();
+    gScript.LanguageString = title;
+    auto rows = std::make_shared<DuzavuzRows>();
+    gScript.Rows = rows;
+    gIndexEntries.Clear();
+    gScript.CurrentRow = 0;
+    bool ok = false;
+    try {
+        std::string data;
+        if (text::ReadFile(actual, data) == text::ReadStatus::Ok) {
+            ParseScript(data, *rows, gIndexEntries);
+            ok = true;
+        }
+    } catch (const std::bad_alloc&) {
+        ok = false;
+    }
+    if (!ok) FailLoad();
+}
+
+bool ParseCustomVariables(std::string_view data, CustVars& vars) {
+    bool pending = false;
+    ForEachLine(data, [&](std::string_view raw) {
+        std::string_view t = TrimView(raw);
+        std::size_t eq = t.find('=');
+        if (t.empty() || eq == std::string_view::npos || eq == 0) return;
+        std::string name(TrimView(t.substr(0, eq)));
+        std::string value(TrimView(t.substr(eq + 1)));
+        CustVar* existing = vars.Item(name);
+        if (!existing) pending = true;
+        if (value.find('#') != std::string::npos) {
+            platform::Prompts().MsgBox("Error: the '" + name + "' variables contains  the '#' character.\n"
+                                       "The variable won't be added to the list.",
+                                       platform::vbOKOnly, modMain::gAppTitle);
+        } else if (!existing) {
+            pending = false;
+            vars.Add(name, value, name);
+        } else {
+            existing->VarValue = value;
+            platform::Prompts().MsgBox("Warning! Duplicate definition overrides variable " + name,
+                                       platform::vbOKOnly | platform::vbInformation, modMain::gAppTitle);
+        }
+    });
+    return pending;
+}
+
+void LoadCustomVariables(const std::string& groom, const std::string& bride) {
+    auto vars = std::make_shared<CustVars>();
+    vars->Add("groom", groom, "groom");
+    vars->Add("bride", bride, "bride");
+    gCustomVars = vars;
+    const std::string path = fsx::ResolvePath(fsx::JoinPath(modMain::gAppPath, "Vars.txt"));
+    if (path.empty()) return;
+    std::string data;
+    const text::ReadStatus status = text::ReadFile(path, data);
+    if (status == text::ReadStatus::OpenFailed) return;
+    bool pending = ParseCustomVariables(data, *vars);
+    if (status != text::ReadStatus::Ok) pending = true;
+    if (pending)
+        platform::Prompts().MsgBox(
+            "Some errors were detected while loading custom variables. Please check your VARS.TXT file",
+            platform::vbOKOnly | platform::vbInformation, modMain::gAppTitle);
+}
+
+std::string ExpandText(std::string_view s, const CustVars& vars) {
+    std::size_t p1 = s.find('#');
+    if (p1 == std::string_view::npos) return std::string(s);
+    // Built by appending, so a row with many references stays linear.
+    std::string out;
+    std::size_t copied = 0;
+    while (p1 != std::string_view::npos) {
+        std::size_t p2 = s.find('#', p1 + 1);
+        if (p2 == std::string_view::npos) break;
+        if (const CustVar* v = vars.Item(s.substr(p1 + 1, p2 - p1 - 1))) {
+            out.append(s.substr(copied, p1 - copied));
+            out += v->VarValue;
+            copied = p2 + 1;
+        }
+        p1 = s.find('#', p2 + 1);
+    }
+    out.append(s.substr(copied));
+    return out;
+}
+
+void ExpandCustomVariables() {
+    if (gScript.sFileName.empty() || !gScript.Rows) return;
+    static const CustVars kNone;
+    const CustVars& vars = gCustomVars ? *gCustomVars : kNone;
+    for (DuzavuzRow& row : *gScript.Rows) {
+        if (row.IsComment)
+            row.WText = row.OriginalText;
+        else
+            row.WText = ExpandText(row.OriginalText, vars);
+    }
+}
+
+void CheckLastUsedVersion() {
+    const std::string s = platform::Settings().GetSetting("VOWLARK", "Options", "Last Used Version", "3.0.0");
+    auto cut = [](std::string_view t, std::string_view& before, std::string_view& after) {
+        std::size_t dot = t.find('.');
+        if (dot == std::string_view::npos || dot == 0 || dot + 1 >= t.size()) return false;
+        before = t.substr(0, dot);
+        after = t.substr(dot + 1);
+        return true;
+    };
+    std::string_view a, rest, b, c;
+    if (cut(s, a, rest) && cut(rest, b, c)) {
+        std::int16_t na = 0, nb = 0, nc = 0;
+        // A part beyond 16 bits cannot be a version this program wrote.
+        bool fits = text::RoundToInt16(text::Val(a), na) && text::RoundToInt16(text::Val(b), nb) &&
+                    text::RoundToInt16(text::Val(c), nc);
+        if (!fits || s != std::to_string(na) + "." + std::to_string(nb) + "." + std::to_string(nc)) {
+            platform::Prompts().MsgBox("Version Error", platform::vbOKOnly | platform::vbCritical,
+                                       modMain::gAppTitle);
+            return;
+        }
+        using namespace modMain;
+        bool newer = kVersionMajor > na || (kVersionMajor == na && kVersionMinor > nb) ||
+                     (kVersionMajor == na && kVersionMinor == nb && kVersionRevision > nc);
+        if (!newer) return;
+    }
+    platform::Settings().SaveSetting(modMain::gAppName, "Options", "Last Used Version", modMain::VersionText());
+}
+
+}  // namespace modScript
