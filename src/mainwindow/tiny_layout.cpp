@@ -1,12 +1,16 @@
 #include "mainwindow/tiny_layout.h"
 
-#include <cmath>
+#include "model/text.h"
 
 namespace modTinyLayout {
 namespace {
 // Twips as whole numbers, halves to the even neighbour like every other
 // whole-number conversion of the program.
-std::int32_t Whole(double v) { return static_cast<std::int32_t>(std::nearbyint(v)); }
+std::int32_t Whole(double v) {
+    std::int32_t out = 0;
+    text::RoundToInt32(v, out);
+    return out;
+}
 }  // namespace
 
 Saved Remember(const NormalGeometry& g) {

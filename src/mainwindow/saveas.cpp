@@ -1,0 +1,143 @@
+#include "mainwindow/saveas.h"
+
+#include <string>
+
+#include "model/modMain.h"
+#include "model/text.h"
+#include "platform/fs.h"
+#include "platform/seam.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <sys/stat.h>
+#endif
+
+namespace modSaveAs {
+namespace {
+
+const char kNamePrompt[] =
+    "Please select a new name for your script. The new script will be saved in the 'My Scripts' subdirectory";
+const char kOverwrite[] = " already exists in the destination directory. Do you want to overwrite it?";
+const char kModified[] =
+    "Your currently loaded script has been modified while in learning mode. Do you want to save it?";
+const char kCannotCreate[] = "Error: cannot create ";
+
+constexpr std::int32_t kMinStoredDelay = 2000;
+
+// A read-only target: the rename would replace it on Linux, so refuse it on
+// both systems before anything is written.
+bool IsReadOnly(const std::string& path) {
+#ifdef _WIN32
+    DWORD a = GetFileAttributesA(path.c_str());
+    return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_READONLY);
+#else
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && (st.st_mode & S_IWUSR) == 0;
+#endif
+}
+
+// A name in the target's folder that nothing uses yet.
+std::string TemporaryBeside(const std::string& path) {
+    const std::string folder = fsx::FolderOf(path);
+    for (int n = 1;; ++n) {
+        std::string name = "~vwk" + std::to_string(n) + ".tmp";
+        if (fsx::FindCaseInsensitive(folder, name).empty()) return fsx::JoinPath(folder, name);
+    }
+}
+
+SaveResult CannotCreate(const std::string& name) {
+    platform::Prompts().MsgBox(kCannotCreate + name, platform::vbCritical, modMain::gAppTitle);
+    return SaveResult::Failed;
+}
+
+}  // namespace
+
+std::string RowLine(const DuzavuzRow& row) {
+    if (row.IsComment || row.Delay < kMinStoredDelay) return row.OriginalText;
+    return "$" + std::to_string(row.Delay) + "$," + row.OriginalText;
+}
+
+std::vector<std::string> ScriptLines(const DuzavuzRows* rows) {
+    std::vector<std::string> lines;
+    if (!rows) return lines;
+    lines.reserve(static_cast<std::size_t>(rows->Count()));
+    for (const DuzavuzRow& row : *rows) lines.push_back(RowLine(row));
+    return lines;
+}
+
+std::string WithTxtExtension(const std::string& name) {
+    return text::InStr(text::UCase(name), ".TXT") ? name : name + ".txt";
+}
+
+bool IsPlainFileName(const std::string& name) {
+    if (name.empty() || name.find_first_not_of('.') == std::string::npos) return false;
+    for (unsigned char c : name) {
+        if (c < 32) return false;
+        switch (c) {
+            case '\\': case '/': case ':': case '*': case '?': case '"': case '<': case '>': case '|':
+                return false;
+            default:
+                break;
+        }
+    }
+    return true;
+}
+
+std::string MyScriptsFolder() {
+    return fsx::JoinPath(fsx::JoinPath(modMain::gAppPath, "wedscripts"), "My Scripts");
+}
+
+bool WriteFileReplacing(const std::string& path, const std::vector<std::string>& lines) {
+    if (fsx::FolderExists(path)) return false;
+    if (!fsx::ResolvePath(path).empty() && IsReadOnly(path)) return false;
+    const std::string temp = TemporaryBeside(path);
+    if (!text::WriteLinesCRLF(temp, lines) || !fsx::RenameReplace(temp, path)) {
+        fsx::RemoveFile(temp);
+        return false;
+    }
+    return true;
+}
+
+SaveResult SaveScriptAs(const ShowName& showName) {
+    auto& prompts = platform::Prompts();
+    const std::optional<std::string> answer = prompts.InputBox(kNamePrompt, modMain::gAppTitle, "");
+    if (!answer) return SaveResult::Abandoned;
+    const std::string typed = text::Trim(*answer);
+    if (typed.empty()) return SaveResult::Abandoned;
+    const std::string name = WithTxtExtension(typed);
+    if (!IsPlainFileName(typed)) return CannotCreate(name);
+
+    const std::string folder = MyScriptsFolder();
+    fsx::MakeDir(folder);  // usually there already; a real failure shows when writing
+    std::string path = fsx::JoinPath(folder, name);
+
+    const std::string existing = fsx::FindCaseInsensitive(folder, name);
+    if (!existing.empty()) {
+        // A folder, or a hidden or system file, is nothing to overwrite.
+        if (!fsx::NormalFileExists(existing)) return CannotCreate(name);
+        path = existing;
+        if (prompts.MsgBox(name + kOverwrite, platform::vbYesNo, modMain::gAppTitle) != platform::vbYes)
+            return SaveResult::Abandoned;
+    }
+
+    if (!WriteFileReplacing(path, ScriptLines(gScript.Rows.get()))) return CannotCreate(name);
+
+    // The file is complete: only now is the script clean and current.
+    gScript.Dirty = false;
+    gScript.sFileName = path;
+    if (showName) showName(name);
+    return SaveResult::Saved;
+}
+
+PromptResult SavePrompt(const ShowName& showName) {
+    if (!gScript.Dirty) return PromptResult::GoOn;
+    const int answer = platform::Prompts().MsgBox(kModified, platform::vbYesNoCancel, modMain::gAppTitle);
+    if (answer == platform::vbYes)
+        // A failed save must not let closing throw the learned pauses away.
+        return SaveScriptAs(showName) == SaveResult::Failed ? PromptResult::GiveUp : PromptResult::GoOn;
+    if (answer == platform::vbNo) return PromptResult::GoOn;
+    return PromptResult::GiveUp;
+}
+
+}  // namespace modSaveAs
