@@ -3,6 +3,9 @@
 #pragma once
 
 #include <deque>
+#include <filesystem>
+#include <fstream>
+#include <random>
 #include <functional>
 #include <optional>
 #include <map>
@@ -218,6 +221,44 @@ struct FakeServices {
     ~FakeServices() { platform::Install(previous); }
     FakeServices(const FakeServices&) = delete;
     FakeServices& operator=(const FakeServices&) = delete;
+};
+
+
+// A fresh folder under the system's temporary folder, removed with its
+// contents when the object goes.
+class TempDir {
+public:
+    TempDir() {
+        std::random_device rd;
+        auto base = std::filesystem::temp_directory_path();
+        for (;;) {
+            path_ = (base / ("vowlark-test-" + std::to_string(rd()))).string();
+            std::error_code ec;
+            if (std::filesystem::create_directory(path_, ec)) break;
+        }
+    }
+    ~TempDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    const std::string& path() const { return path_; }
+    std::string Path(const std::string& name) const { return (std::filesystem::path(path_) / name).string(); }
+    // Writes the bytes as they are; returns the file's path.
+    std::string Write(const std::string& name, const std::string& bytes) const {
+        std::string p = Path(name);
+        std::ofstream(p, std::ios::binary) << bytes;
+        return p;
+    }
+    static std::string Read(const std::string& p) {
+        std::ifstream f(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(f), {});
+    }
+
+private:
+    std::string path_;
 };
 
 }  // namespace doubles
