@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <stdexcept>
 #include <functional>
 #include <optional>
 #include <map>
@@ -231,10 +232,11 @@ public:
     TempDir() {
         std::random_device rd;
         auto base = std::filesystem::temp_directory_path();
-        for (;;) {
+        for (int attempt = 0;; ++attempt) {
             path_ = (base / ("vowlark-test-" + std::to_string(rd()))).string();
             std::error_code ec;
             if (std::filesystem::create_directory(path_, ec)) break;
+            if (attempt == 100) throw std::runtime_error("cannot create a temporary folder under " + base.string());
         }
     }
     ~TempDir() {
