@@ -7,8 +7,9 @@
 
 namespace optionsettings {
 
-std::int32_t ReadWhole(std::string_view text) {
-    const double v = text::Val(text);
+std::int32_t ReadWhole(std::string_view text) { return ToInt32(text::Val(text)); }
+
+std::int32_t ToInt32(double v) {
     std::int32_t out = 0;
     if (text::RoundToInt32(v, out)) return out;
     if (std::isnan(v)) return 0;

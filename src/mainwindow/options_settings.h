@@ -18,7 +18,8 @@ std::int32_t ReadWhole(std::string_view text);
 bool ReadFlag(std::string_view text);
 // A flag read as a whole number: on when it is not 0 (0.4 and 0.5 are off).
 bool ReadWholeFlag(std::string_view text);
-// Saturated into 16 bits.
+// Rounded, halves to even, saturated into 32 or 16 bits (not a number: 0).
+std::int32_t ToInt32(double v);
 std::int16_t ToInt16(double v);
 
 // 1000..30000 ms.

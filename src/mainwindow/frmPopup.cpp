@@ -1,0 +1,64 @@
+#include "mainwindow/frmPopup.h"
+
+#include <string>
+
+#include "mainwindow/globals.h"
+#include "mainwindow/options_settings.h"
+#include "model/modMain.h"
+#include "platform/seam.h"
+
+namespace {
+constexpr int kProgramIcon = 1;  // the program's icon resource
+const forms::Font kRegular{};
+const forms::Font kBold{.bold = true};
+
+std::string ReadOption(const std::string& key) {
+    return platform::Settings().GetSetting(modMain::gAppName, "Options", key, "0");
+}
+}  // namespace
+
+frmPopup::frmPopup()
+    : Form({.name = "frmPopup",
+            .caption = "Vowlark Message",
+            .width = 6810,
+            .height = 1935,
+            .borderStyle = forms::BorderStyle::FixedDialog,
+            .minButton = false,
+            .maxButton = false,
+            .showInTaskbar = false,
+            .startUpPosition = forms::StartUpPosition::Manual}),
+      Image1(this, {.name = "Image1", .left = 120, .top = 120, .width = 480, .height = 480}),
+      lblMsg(this, {.name = "lblMsg", .left = 840, .top = 120, .width = 5775, .height = 855,
+                    .useMnemonic = false, .font = kBold}),
+      Command1(this, {.name = "Command1", .left = 2760, .top = 1020, .width = 1215, .height = 345,
+                      .caption = "OK", .isDefault = true, .cancel = true, .font = kRegular}),
+      lblNote(this, {.name = "lblNote", .left = 0, .top = 1440, .width = 6690, .height = 225,
+                     .caption = "* Note: just drag this window to permanently move it to a different location.",
+                     .alignment = forms::Alignment::Center, .useMnemonic = false, .font = kRegular}) {
+    Command1.onClick = [this] { Command1_Click(); };
+}
+
+void frmPopup::Form_Load() {
+    Image1.SetPicture(forms::Picture::IconResource(kProgramIcon, 32, 32));
+    const std::int32_t x = optionsettings::ClampPosition(optionsettings::ReadWhole(ReadOption("Popup X Position")),
+                                                         forms::Screen::Width(), Width());
+    const std::int32_t y = optionsettings::ClampPosition(optionsettings::ReadWhole(ReadOption("Popup Y Position")),
+                                                         forms::Screen::Height(), Height());
+    Left(x);
+    Top(y);
+    lblMsg.Caption(gPopupText);
+    SetWindowPos(Hwnd(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE);
+}
+
+void frmPopup::Form_Unload(int& /*cancel*/) {
+    try {
+        auto& s = platform::Settings();
+        s.SaveSetting(modMain::gAppName, "Options", "Popup X Position",
+                      std::to_string(optionsettings::ToInt32(Left())));
+        s.SaveSetting(modMain::gAppName, "Options", "Popup Y Position",
+                      std::to_string(optionsettings::ToInt32(Top())));
+    } catch (...) {
+        // A refused write must not keep the message open.
+    }
+    SetWindowPos(Hwnd(), HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE);
+}

@@ -1,0 +1,1049 @@
+#include "mainwindow/frmVowlark.h"
+
+#include <string>
+
+#include "mainwindow/frmIndex.h"
+#include "mainwindow/frmPopup.h"
+#include "mainwindow/globals.h"
+#include "mainwindow/integration.h"
+#include "mainwindow/options_settings.h"
+#include "mainwindow/patch_swap.h"
+#include "mainwindow/saveas.h"
+#include "mainwindow/speech_rules.h"
+#include "mainwindow/tiny_layout.h"
+#include "mainwindow/unattended.h"
+#include "model/modMain.h"
+#include "model/modScript.h"
+#include "model/modSpeech.h"
+#include "model/script.h"
+#include "model/text.h"
+#include "platform/seam.h"
+
+using mainwindow::CallHook;
+using mainwindow::gHooks;
+
+namespace {
+
+const forms::Font kRegular{};
+const forms::Font kBold{.bold = true};
+constexpr forms::Colour kDarkBlue = 0x800000;
+constexpr forms::Colour kLockedYellow = 65535;
+constexpr forms::Colour kWhite = 16777215;
+constexpr int kHelpContext = 3;
+constexpr int kMaxListLines = 32767;  // the list counts its lines in 16 bits
+constexpr int kNavigateLimit = 100;
+
+const char kCantSpeakTitle[] = "Can't speak, EF is not running :)";
+const char kEndOfScript[] = "End of script, clicking on Speak again will start over.";
+const char kRestoreQuestion[] = "Do you really want to restore selected rows to the default configuration?";
+const char kLoadFirst[] = "Please load a script file first.";
+
+HWND ZOrderValue(std::int32_t order) { return reinterpret_cast<HWND>(static_cast<INT_PTR>(order)); }
+
+// Only the window order changes (flags 3: no move, no size).
+void GiveOrder(HWND w, std::int32_t order) {
+    if (w) SetWindowPos(w, ZOrderValue(order), 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE);
+}
+void GiveOrder(platform::WindowHandle w, std::int32_t order) { GiveOrder(reinterpret_cast<HWND>(w), order); }
+
+std::string Option(const std::string& section, const std::string& key, const std::string& def) {
+    try {
+        return platform::Settings().GetSetting(modMain::gAppName, section, key, def);
+    } catch (...) {
+        return def;
+    }
+}
+
+// Runs every step even when one fails.
+template <class F>
+void Try(F f) {
+    try {
+        f();
+    } catch (...) {
+    }
+}
+
+const DuzavuzRow* RowAt(int rowNumber) {
+    if (!gScript.Rows || rowNumber < 1 || rowNumber > gScript.Rows->Count()) return nullptr;
+    return gScript.Rows->Find(rowNumber);
+}
+
+}  // namespace
+
+frmVowlark& MainForm() { return forms::Instance<frmVowlark>(); }
+
+// ---------------------------------------------------------------------------
+// The walk sees the list through this.
+
+class MainWalkHost : public speechrules::WalkHost {
+public:
+    explicit MainWalkHost(frmVowlark& f) : f_(f) {}
+    int LineCount() override { return f_.lstDuzavuz.ListCount(); }
+    speechrules::WalkLine Line(int i) override {
+        speechrules::WalkLine l;
+        if (const DuzavuzRow* r = RowAt(i + 1)) {
+            l.isComment = r->IsComment;
+            l.wtext = r->WText;
+        }
+        l.selected = f_.lstDuzavuz.Selected(i);
+        return l;
+    }
+    bool PopupMessages() override { return f_.MOptionsPopup.Checked(); }
+    bool SkipParty() override { return f_.MOptionsVevezizav.Checked(); }
+    bool SkipEmote() override { return f_.MOptionsEmote.Checked(); }
+    void ShowMessage(const std::string& t) override { f_.ShowPopup(t); }
+    void RunCommand(int i) override { f_.RunCommandRow(i); }
+
+private:
+    frmVowlark& f_;
+};
+
+// ---------------------------------------------------------------------------
+// Design.
+
+frmVowlark::frmVowlark()
+    : Form({.name = "frmVowlark",
+            .caption = "Vowlark",
+            .clientWidth = 8160,
+            .clientHeight = 3225,
+            .borderStyle = forms::BorderStyle::FixedSingle,
+            .maxButton = false,
+            .startUpPosition = forms::StartUpPosition::Manual,
+            .helpContextID = kHelpContext,
+            .font = kBold}),
+      lblGroom(this, {.name = "lblGroom", .left = 120, .top = 120, .width = 975, .height = 255,
+                      .caption = "&Groom Name", .font = kRegular}),
+      txtGroom(this, {.name = "txtGroom", .left = 120, .top = 360, .width = 2775, .height = 285,
+                      .toolTip = "Enter here the groom name. Script will change as soon as the text box loses focus",
+                      .font = kRegular}),
+      Label2(this, {.name = "Label2", .left = 120, .top = 720, .width = 975, .height = 255,
+                    .caption = "&Bride Name", .font = kRegular}),
+      txtBride(this, {.name = "txtBride", .left = 120, .top = 960, .width = 2775, .height = 285,
+                      .toolTip = "Enter here the bridename. Script will change as soon as the text box loses focus",
+                      .font = kRegular}),
+      Label3(this, {.name = "Label3", .left = 120, .top = 1320, .width = 1695, .height = 255,
+                    .caption = "S&cript File", .font = kRegular}),
+      lblDuzavuz(this, {.name = "lblDuzavuz", .left = 3000, .top = 120, .width = 1335, .height = 255,
+                        .caption = "&Duzavuz Script", .font = kRegular}),
+      lstDuzavuz(this, {.name = "lstDuzavuz", .left = 3000, .top = 360, .width = 5055, .height = 2760,
+                        .multiSelect = 1, .font = kRegular}),
+      cmdSpeak(this, {.name = "cmdSpeak", .left = 120, .top = 2520, .width = 735, .height = 495,
+                      .caption = "&Speak", .isDefault = true,
+                      .toolTip = "Sends the selected text to the Emberfell window", .font = kRegular}),
+      chkYell(this, {.name = "chkYell", .left = 960, .top = 2520, .width = 1335, .height = 255,
+                     .caption = "&Yell ('!' Prefix)", .value = forms::vbChecked,
+                     .toolTip = "Use ! (yell) in front of each sentence spoken", .font = kRegular}),
+      txtNext(this, {.name = "txtNext", .left = 120, .top = 2160, .width = 2775, .height = 285,
+                     .toolTip = "Next sentence to be spoken", .font = kRegular}),
+      Label1(this, {.name = "Label1", .left = 120, .top = 1920, .width = 1695, .height = 255,
+                    .caption = "&Next Sentence", .font = kRegular}),
+      lblPrefix(this, {.name = "lblPrefix", .left = 960, .top = 2760, .width = 495, .height = 255,
+                       .caption = "&Prefix", .font = kRegular}),
+      txtPrefix(this, {.name = "txtPrefix", .left = 1440, .top = 2760, .width = 1455, .height = 285,
+                       .toolTip = "Use this box to prefix every sentence with a text of your choice",
+                       .font = kRegular}),
+      txtFile(this, {.name = "txtFile", .left = 120, .top = 1560, .width = 2295, .height = 285,
+                     .toolTip = "Current Script File", .font = kRegular}),
+      cmdBrowse(this, {.name = "cmdBrowse", .left = 2400, .top = 1560, .width = 495, .height = 315,
+                       .caption = "...", .toolTip = "Script Browser", .font = kRegular}),
+      lblDebug(this, {.name = "lblDebug", .left = 1920, .top = 0, .width = 975, .height = 255,
+                      .caption = "", .alignment = forms::Alignment::Right, .foreColor = forms::vbRed,
+                      .backColor = forms::vbBlack, .useMnemonic = false, .visible = false, .font = kBold}),
+      lblUnicode(this, {.name = "lblUnicode", .left = 1320, .top = 0, .width = 255, .height = 255,
+                        .caption = "U", .alignment = forms::Alignment::Center, .foreColor = kDarkBlue,
+                        .backColor = forms::vbRed, .useMnemonic = false, .toolTip = "Unicode text is disabled",
+                        .visible = false, .font = kBold}),
+      lblTranslation(this, {.name = "lblTranslation", .left = 1560, .top = 0, .width = 255, .height = 255,
+                            .caption = "T", .alignment = forms::Alignment::Center, .foreColor = kDarkBlue,
+                            .backColor = forms::vbRed, .useMnemonic = false,
+                            .toolTip = "Special character translation is disabled", .visible = false,
+                            .font = kBold}),
+      tmrPatcch(this, {.name = "tmrPatcch", .interval = 200}),
+      tmrLearn(this, {.name = "tmrLearn", .interval = 100, .enabled = false}),
+      tmrSpeak(this, {.name = "tmrSpeak", .interval = 5000, .enabled = false}),
+      MFile(this, {.name = "MFile", .caption = "&File"}),
+      MFileSaveas(&MFile, {.name = "MFileSaveas", .caption = "Save Script As..."}),
+      MFileScript(&MFile, {.name = "MFileScript", .caption = "&Script Browser"}),
+      MFileWizard(&MFile, {.name = "MFileWizard", .caption = "&Duzavuz Script Wizard"}),
+      MFileSep1(&MFile, {.name = "MFileSep1", .caption = "-"}),
+      MFileQuit(&MFile, {.name = "MFileQuit", .caption = "E&xit"}),
+      MView(this, {.name = "MView", .caption = "&View"}),
+      MOptionsVertical(&MView, {.name = "MOptionsVertical", .caption = "&Vertical Layout"}),
+      MOptionsTiny(&MView, {.name = "MOptionsTiny", .caption = "&Tiny Window"}),
+      MViewIndex(&MView, {.name = "MViewIndex", .caption = "&Index Window"}),
+      MViewButtonBar(&MView, {.name = "MViewButtonBar", .caption = "&Button Bar"}),
+      MViewGestureBar(&MView, {.name = "MViewGestureBar", .caption = "&Gesture Bar"}),
+      MViewEdit(&MView, {.name = "MViewEdit", .caption = "&Edit Window"}),
+      MViewDynamic(&MView, {.name = "MViewDynamic", .caption = "&Dynamic Variables..."}),
+      MViewAddressBook(&MView, {.name = "MViewAddressBook", .caption = "&Address Book...", .visible = false}),
+      MViewEFBook(&MView, {.name = "MViewEFBook", .caption = "&EFBook"}),
+      MOPtions(this, {.name = "MOPtions", .caption = "&Options"}),
+      MOptionsTop(&MOPtions, {.name = "MOptionsTop", .caption = "&Always On Top"}),
+      MOptionsPopup(&MOPtions, {.name = "MOptionsPopup", .caption = "&Popup Messages"}),
+      MOptionsAuto(&MOPtions, {.name = "MOptionsAuto", .caption = "Autoter&minate Pending Speech", .checked = true}),
+      MOptionsLearning(&MOPtions, {.name = "MOptionsLearning", .caption = "&Learning Mode"}),
+      MOptionsTranslate(&MOPtions, {.name = "MOptionsTranslate", .caption = "Ena&ble Special Character Translation"}),
+      MOptionsUnicode(&MOPtions, {.name = "MOptionsUnicode", .caption = "Enable &Unicode Characters", .checked = true}),
+      MOptionsSep1(&MOPtions, {.name = "MOptionsSep1", .caption = "-"}),
+      MOptionsEmote(&MOPtions, {.name = "MOptionsEmote", .caption = "Skip &Emote"}),
+      MOptionsAddParty(&MOPtions, {.name = "MOptionsAddParty", .caption = "A&dd To Party..."}),
+      MOptionsVevezizav(&MOPtions, {.name = "MOptionsVevezizav", .caption = "S&kip Party Messages"}),
+      MOptionsSep2(&MOPtions, {.name = "MOptionsSep2", .caption = "-"}),
+      MOptionsHotkey(&MOPtions, {.name = "MOptionsHotkey", .caption = "&Hotkeys And Screenshots..."}),
+      MOptionsAutoPatch(&MOPtions, {.name = "MOptionsAutoPatch", .caption = "Aut&oPatch...", .visible = false}),
+      MOptionsDefine(&MOPtions, {.name = "MOptionsDefine", .caption = "&Define User Variables..."}),
+      MOptionsRestore(&MOPtions, {.name = "MOptionsRestore", .caption = "&Restore Default Selection"}),
+      MOptionsUnattanded(&MOPtions, {.name = "MOptionsUnattanded", .caption = "U&nattended Speech..."}),
+      MFileScreen(this, {.name = "MFileScreen", .caption = "&Screen"}),
+      MScreenScresnshot(&MFileScreen, {.name = "MScreenScresnshot", .caption = "&Take Screenshot"}),
+      MResize(this, {.name = "MResize", .caption = "&Resize", .visible = false}),
+      MResizeOriginal(&MResize, {.name = "MResizeOriginal", .caption = "&Restore Original Size"}),
+      MHelp(this, {.name = "MHelp", .caption = "&Help"}),
+      MHelpContents(&MHelp, {.name = "MHelpContents", .caption = "&Contents..."}),
+      MHelpSep1(&MHelp, {.name = "MHelpSep1", .caption = "-"}),
+      MFileAbout(&MHelp, {.name = "MFileAbout", .caption = "&About Vowlark..."}),
+      MHelpCredits(&MHelp, {.name = "MHelpCredits", .caption = "C&redits..."}) {
+    // Speaking and the list.
+    cmdSpeak.onClick = [this] { cmdSpeak_Click(); };
+    lstDuzavuz.onClick = [this] { lstDuzavuz_Click(); };
+    chkYell.onClick = [this] { lstDuzavuz_Click(); };
+    txtPrefix.onChange = [this] { lstDuzavuz_Click(); };
+    txtNext.onKeyDown = [this](int& keyCode, int shift) { NavigateList(keyCode, shift); };
+    txtGroom.onChange = [this] { mGroomChanged = true; };
+    txtBride.onChange = [this] { mBrideChanged = true; };
+    txtGroom.onLostFocus = [this] { txtGroom_LostFocus(); };
+    txtBride.onLostFocus = [this] { txtBride_LostFocus(); };
+    cmdBrowse.onClick = [this] { MFileScript_Click(); };
+
+    // Timers.
+    tmrPatcch.onTimer = [this] { tmrPatcch_Timer(); };
+    tmrLearn.onTimer = [this] { tmrLearn_Timer(); };
+    tmrSpeak.onTimer = [this] { tmrSpeak_Timer(); };
+
+    // The tiny layout's pop-up menu comes from a right click on the speak group.
+    auto resizeDown = [this](int button, int, double, double) { ResizeMouseDown(button); };
+    cmdSpeak.onMouseDown = resizeDown;
+    txtNext.onMouseDown = resizeDown;
+    chkYell.onMouseDown = resizeDown;
+    lblPrefix.onMouseDown = resizeDown;
+    txtPrefix.onMouseDown = resizeDown;
+
+    // Menus.
+    MFileSaveas.onClick = [this] { MFileSaveas_Click(); };
+    MFileScript.onClick = [this] { MFileScript_Click(); };
+    MFileWizard.onClick = [this] { MFileWizard_Click(); };
+    MFileQuit.onClick = [this] { MFileQuit_Click(); };
+    MOptionsVertical.onClick = [this] { MOptionsVertical_Click(); };
+    MOptionsTiny.onClick = [this] { MOptionsTiny_Click(); };
+    MViewIndex.onClick = [this] { MViewIndex_Click(); };
+    MViewButtonBar.onClick = [this] { MViewButtonBar_Click(); };
+    MViewGestureBar.onClick = [this] { MViewGestureBar_Click(); };
+    MViewEdit.onClick = [this] { MViewEdit_Click(); };
+    MViewDynamic.onClick = [this] { MViewDynamic_Click(); };
+    MViewAddressBook.onClick = [] {};
+    MViewEFBook.onClick = [this] { MViewEFBook_Click(); };
+    MOptionsTop.onClick = [this] { MOptionsTop_Click(); };
+    MOptionsPopup.onClick = [this] { MOptionsPopup.Checked(!MOptionsPopup.Checked()); };
+    MOptionsAuto.onClick = [this] { MOptionsAuto.Checked(!MOptionsAuto.Checked()); };
+    MOptionsLearning.onClick = [this] { MOptionsLearning_Click(); };
+    MOptionsTranslate.onClick = [this] { MOptionsTranslate_Click(); };
+    MOptionsUnicode.onClick = [this] { MOptionsUnicode_Click(); };
+    MOptionsEmote.onClick = [this] { MOptionsEmote.Checked(!MOptionsEmote.Checked()); };
+    MOptionsAddParty.onClick = [this] { MOptionsAddParty_Click(); };
+    MOptionsVevezizav.onClick = [this] { MOptionsVevezizav.Checked(!MOptionsVevezizav.Checked()); };
+    MOptionsHotkey.onClick = [this] { MOptionsHotkey_Click(); };
+    MOptionsAutoPatch.onClick = [] {};
+    MOptionsDefine.onClick = [this] { MOptionsDefine_Click(); };
+    MOptionsRestore.onClick = [this] { MOptionsRestore_Click(); };
+    MOptionsUnattanded.onClick = [this] { MOptionsUnattanded_Click(); };
+    MScreenScresnshot.onClick = [this] { MScreenScresnshot_Click(); };
+    MResizeOriginal.onClick = [this] { RestoreOriginalSize(); };
+    MHelpContents.onClick = [this] { MHelpContents_Click(); };
+    MFileAbout.onClick = [this] { MFileAbout_Click(); };
+    MHelpCredits.onClick = [this] { MHelpCredits_Click(); };
+
+    // The unattended-speech dialog's OK starts it here.
+    modUnattended::gStartUnattended = [this](std::int32_t interval) { StartUnattended(interval); };
+}
+
+// ---------------------------------------------------------------------------
+// Script list and next sentence.
+
+void frmVowlark::ShowLanguage() {
+    frmIndex& index = forms::Instance<frmIndex>();
+    if (gScript.sFileName.empty()) {
+        txtFile.Text("");
+        lstDuzavuz.Clear();
+        index.lstIndex.Clear();
+        return;
+    }
+    txtFile.Text(gScript.LanguageString);
+    gListReady = false;
+    lstDuzavuz.Clear();
+    index.lstIndex.Clear();
+    try {
+        const int rows = gScript.Rows ? gScript.Rows->Count() : 0;
+        {
+            std::size_t chars = 0;
+            if (gScript.Rows)
+                for (const DuzavuzRow& r : *gScript.Rows) chars += r.WText.size() + 1;
+            // One redraw at the end, storage reserved up front; the click
+            // handler runs once afterwards instead of once per line.
+            auto fill = lstDuzavuz.BeginFill(rows < kMaxListLines ? rows : kMaxListLines,
+                                             static_cast<int>(chars < 0x7FFFFFF ? chars : 0x7FFFFFF));
+            mFilling = true;
+            struct Reset {
+                bool& f;
+                ~Reset() { f = false; }
+            } reset{mFilling};
+            int line = 0;
+            if (gScript.Rows)
+            for (const DuzavuzRow& r : *gScript.Rows) {
+                // Past the 16-bit line counter the fill gives up, as any
+                // failure here does: silently, the list as far as filled.
+                if (line >= kMaxListLines) return;
+                lstDuzavuz.AddItem(r.WText);
+                if (!r.IsComment) lstDuzavuz.Selected(line, true);
+                ++line;
+            }
+        }
+        {
+            auto fill = index.lstIndex.BeginFill(gIndexEntries.Count());
+            for (IndexEntry& e : gIndexEntries) {
+                index.lstIndex.AddItem(e.IText);
+                e.ListPointer = e.ScriptPointer - 1;
+            }
+        }
+    } catch (...) {
+        return;
+    }
+    gListReady = true;
+    if (lstDuzavuz.ListCount() > 0) {
+        lstDuzavuz.ListIndex(0);
+        index.cmdGoto.Enabled(true);
+    } else {
+        index.cmdGoto.Enabled(false);
+    }
+    lstDuzavuz_Click();
+}
+
+void frmVowlark::lstDuzavuz_Click() {
+    if (mFilling) return;
+    const int line = lstDuzavuz.ListIndex();
+    gScript.CurrentRow = line + 1;
+    cmdSpeak.Enabled(gScript.CurrentRow >= 1);
+    if (!gListReady) return;
+    if (line < 0) {
+        txtNext.Text("");
+        return;
+    }
+    txtNext.Text(SelectNewText());
+    if (const DuzavuzRow* r = RowAt(gScript.CurrentRow)) {
+        if (r->IndexPointer >= 0) forms::Instance<frmIndex>().lstIndex.ListIndex(r->IndexPointer - 1);
+    }
+}
+
+std::string frmVowlark::SelectNewText() {
+    const DuzavuzRow* r = RowAt(gScript.CurrentRow);
+    if (!r) return "";
+    gRowDelay = r->Delay;
+    speechrules::SentenceInput in;
+    in.prefix = txtPrefix.Text();
+    in.yell = chkYell.Value() == forms::vbChecked;
+    in.marked = lstDuzavuz.Selected(gScript.CurrentRow - 1);
+    in.isComment = r->IsComment;
+    in.wtext = r->WText;
+    return speechrules::PrepareSentence(in, *gDynamicVars);
+}
+
+void frmVowlark::RefreshScript() {
+    const int line = lstDuzavuz.ListIndex();
+    modScript::ExpandCustomVariables();
+    ShowLanguage();
+    lstDuzavuz.ListIndex(line);
+    // Setting the same line again may not count as a change.
+    lstDuzavuz_Click();
+}
+
+std::string frmVowlark::ExpandVariables(const std::string& s) const {
+    return speechrules::ExpandVariables(s, *gDynamicVars);
+}
+
+std::string frmVowlark::UnicodeTranslate(const std::string& s) const { return modMain::UnicodeTranslate(s); }
+
+// ---------------------------------------------------------------------------
+// Speaking a line.
+
+void frmVowlark::cmdSpeak_Click() {
+    if (AutoSpeechOn())
+        StopAutoSpeech();
+    else
+        DoSpeechRow("");
+}
+
+void frmVowlark::SpeechHotkey() { cmdSpeak_Click(); }
+
+void frmVowlark::MOptionsAddParty_Click() { DoSpeechRow("/add"); }
+
+void frmVowlark::ApplyPendingNames() {
+    // Enter presses the default Speak button without the name box losing the
+    // focus: apply a typed name as leaving the box would.
+    if (mGroomChanged) txtGroom_LostFocus();
+    if (mBrideChanged) txtBride_LostFocus();
+}
+
+void frmVowlark::Pause(std::int32_t ms) {
+    auto& clock = platform::Clock();
+    const std::uint32_t start = clock.TickCount();
+    while (static_cast<std::uint32_t>(clock.TickCount() - start) < static_cast<std::uint32_t>(ms)) {
+        clock.DoEvents();
+        clock.Sleep(1);
+    }
+}
+
+void frmVowlark::DoSpeechRow(const std::string& text) {
+    // One line at a time: a click, hotkey or tick that arrives inside the wait
+    // or a pop-up of the walk must not start a second line.
+    if (mSpeaking) return;
+    mSpeaking = true;
+    struct Done {
+        frmVowlark& f;
+        ~Done() {
+            f.mSpeaking = false;
+            if (f.mCloseDeferred) {
+                f.mCloseDeferred = false;
+                if (f.Loaded()) PostMessageA(f.Hwnd(), WM_CLOSE, 0, 0);
+            }
+        }
+    } done{*this};
+
+    if (text.empty()) ApplyPendingNames();
+    std::string line = text::Trim(text.empty() ? txtNext.Text() : text);
+    if (line.empty()) {
+        AdvanceRow();
+        return;
+    }
+    if (!MOptionsUnicode.Checked()) line = modMain::UnicodeTranslate(line);
+
+    auto& game = platform::Game();
+    bool typed = false;
+    if (const platform::WindowHandle w = modSpeech::FindGameWindow()) {
+        Try([&] { game.SetForeground(w); });
+        const std::uint32_t t0 = platform::Clock().TickCount();
+        const bool keystrokes = MOptionsTranslate.Checked();
+        // Keystrokes go to whatever window is in front: never to another program.
+        auto inFront = [&] {
+            try {
+                return game.Foreground() == w;
+            } catch (...) {
+                return false;
+            }
+        };
+        typed = true;
+        if (speechrules::NeedsLeadingEnter(line, MOptionsAuto.Checked())) {
+            if (!keystrokes)
+                Try([&] { modSpeech::PostEnter(w); });
+            else if (inFront())
+                Try([&] { game.SendKeys("{ENTER}"); });
+            else
+                typed = false;
+            if (typed) Pause(300);
+        }
+        if (typed) {
+            if (!keystrokes) {
+                Try([&] {
+                    modSpeech::PostText(w, line);
+                    modSpeech::PostEnter(w);
+                });
+            } else if (inFront()) {
+                Try([&] { game.SendKeys(line + "{ENTER}"); });
+            } else {
+                typed = false;
+            }
+        }
+        if (typed && MOptionsLearning.Checked()) {
+            const std::int32_t d = speechrules::LearnedDelay(t0, gLearnStartTicks);
+            if (gScript.Rows) {
+                if (DuzavuzRow* r = gScript.Rows->Find(gScript.CurrentRow)) r->Delay = d;
+            }
+            gLearnStartTicks = platform::Clock().TickCount();
+            gScript.Dirty = true;
+        }
+    }
+    if (!typed) {
+        if (AutoSpeechOn()) StopAutoSpeech();
+        if (MOptionsPopup.Checked()) platform::Prompts().MsgBox(line, platform::vbInformation, kCantSpeakTitle);
+    }
+    if (text.empty())
+        AdvanceRow();
+    else
+        mEndOfScript = false;
+    if (mEndOfScript && MOptionsPopup.Checked())
+        platform::Prompts().MsgBox(kEndOfScript, platform::vbOKOnly, modMain::gAppTitle);
+}
+
+// ---------------------------------------------------------------------------
+// Advancing and command rows.
+
+void frmVowlark::AdvanceRow() {
+    mEndOfScript = false;
+    MainWalkHost host(*this);
+    const speechrules::WalkResult r = speechrules::WalkToNextRow(host, lstDuzavuz.ListIndex());
+    if (r.empty) {
+        StopAutoSpeech();
+        return;
+    }
+    if (r.wrapped) {
+        StopAutoSpeech();
+        mEndOfScript = true;
+    }
+    const int before = lstDuzavuz.ListIndex();
+    lstDuzavuz.ListIndex(r.line);
+    // Taking the line that is current already still prepares it again, so a
+    // variable the walk changed shows in the next sentence.
+    if (before == r.line) lstDuzavuz_Click();
+}
+
+void frmVowlark::RunCommandRow(int line) {
+    const DuzavuzRow* r = RowAt(line + 1);
+    if (!r) return;
+    const speechrules::Command c = speechrules::ParseCommand(r->OriginalText);
+    switch (c.kind) {
+        case speechrules::CommandKind::TranslationOff:
+            SetTranslation(false);
+            break;
+        case speechrules::CommandKind::TranslationOn:
+            SetTranslation(true);
+            break;
+        case speechrules::CommandKind::Screenshot:
+            CallHook(gHooks.takeScreenshot);
+            break;
+        case speechrules::CommandKind::None:
+            break;
+        default: {
+            // Errors show whatever the pop-up option says.
+            const std::string error = speechrules::ApplyToVariables(c, *gDynamicVars);
+            if (!error.empty()) ShowPopup(error);
+            break;
+        }
+    }
+}
+
+void frmVowlark::ShowPopup(const std::string& text) {
+    const bool wasRunning = tmrSpeak.Enabled();
+    if (wasRunning) {
+        tmrSpeak.Enabled(false);
+        mAutoPausedByPopup = true;
+    }
+    gPopupText = text;
+    GiveOrder(Hwnd(), -2);
+    Try([] { forms::Instance<frmPopup>().Show(forms::vbModal); });
+    GiveOrder(Hwnd(), gWindowZOrder);
+    // Unattended speech stopped while the message was open stays stopped.
+    if (wasRunning && mAutoPausedByPopup) tmrSpeak.Enabled(true);
+    mAutoPausedByPopup = false;
+}
+
+// ---------------------------------------------------------------------------
+// Speech options.
+
+void frmVowlark::SetTranslation(bool on) {
+    MOptionsTranslate.Checked(on);
+    lblTranslation.Visible(on);
+}
+
+void frmVowlark::MOptionsTranslate_Click() { SetTranslation(!MOptionsTranslate.Checked()); }
+
+void frmVowlark::MOptionsUnicode_Click() {
+    MOptionsUnicode.Checked(!MOptionsUnicode.Checked());
+    lblUnicode.Visible(!MOptionsUnicode.Checked());
+}
+
+void frmVowlark::MOptionsRestore_Click() {
+    const int current = lstDuzavuz.ListIndex();
+    if (platform::Prompts().MsgBox(kRestoreQuestion, platform::vbYesNo, modMain::gAppTitle) == platform::vbYes) {
+        auto fill = lstDuzavuz.BeginFill();
+        mFilling = true;
+        for (int i = lstDuzavuz.ListCount() - 1; i >= 0; --i) {
+            const DuzavuzRow* r = RowAt(i + 1);
+            lstDuzavuz.Selected(i, r && !r->IsComment);
+        }
+        mFilling = false;
+    }
+    lstDuzavuz.ListIndex(-1);
+    lstDuzavuz.ListIndex(current);
+    lstDuzavuz_Click();
+}
+
+void frmVowlark::MOptionsTop_Click() {
+    MOptionsTop.Checked(!MOptionsTop.Checked());
+    gWindowZOrder = MOptionsTop.Checked() ? -1 : -2;
+    GiveOrder(Hwnd(), gWindowZOrder);
+}
+
+void frmVowlark::MOptionsVertical_Click() {
+    MOptionsVertical.Checked(!MOptionsVertical.Checked());
+    ArrangeLayout();
+}
+
+void frmVowlark::ArrangeLayout() {
+    const double marginY = Height() - lstDuzavuz.Height() - lstDuzavuz.Top();
+    const double marginX = Width() - lstDuzavuz.Left() - lstDuzavuz.Width();
+    if (MOptionsVertical.Checked()) {
+        lstDuzavuz.Left(txtGroom.Left());
+        lstDuzavuz.Width(txtGroom.Width());
+        lstDuzavuz.Height(4170);
+        lblDuzavuz.Left(lstDuzavuz.Left());
+        lblDuzavuz.Top(cmdSpeak.Top() + 1.3 * cmdSpeak.Height());
+        lstDuzavuz.Top(lblDuzavuz.Top() + lblDuzavuz.Height());
+    } else {
+        lstDuzavuz.Left(txtGroom.Left() + txtGroom.Width() + 100);
+        lstDuzavuz.Width(5295);
+        lstDuzavuz.Height(2760);
+        lblDuzavuz.Left(lstDuzavuz.Left());
+        lblDuzavuz.Top(lblGroom.Top());
+        lstDuzavuz.Top(lblDuzavuz.Top() + lblDuzavuz.Height());
+    }
+    Height(lstDuzavuz.Top() + lstDuzavuz.Height() + marginY);
+    Width(lstDuzavuz.Left() + lstDuzavuz.Width() + marginX);
+    const double sw = forms::Screen::Width(), sh = forms::Screen::Height();
+    if (sw - Left() < Width()) Left(sw - Width());
+    if (sh - Top() < Height()) Top(sh - Height());
+}
+
+// ---------------------------------------------------------------------------
+// Unattended speech and learning mode.
+
+bool frmVowlark::AutoSpeechOn() const { return tmrSpeak.Enabled() || mAutoPausedByPopup; }
+
+void frmVowlark::StartUnattended(std::int32_t interval) {
+    tmrLearn.Enabled(false);
+    MOptionsLearning.Checked(false);
+    lblDebug.Visible(true);
+    gSpeakElapsed = 0;
+    gSpeechInterval = interval;
+    Try([&] {
+        platform::Settings().SaveSetting(modMain::gAppName, "Options", "Speech Interval", std::to_string(interval));
+    });
+    MFileAbout.Enabled(false);
+    MOptionsDefine.Enabled(false);
+    MOptionsRestore.Enabled(false);
+    MOptionsUnattanded.Caption("Stop &Unattended Speech");
+    MOptionsLearning.Checked(false);
+    MOptionsLearning.Enabled(false);
+    txtBride.Enabled(false);
+    txtGroom.Enabled(false);
+    MFileScript.Enabled(false);
+    cmdBrowse.Enabled(false);
+    cmdSpeak.Caption("&Stop");
+    tmrSpeak.Interval(modUnattended::kSpeechTimerInterval);
+    tmrSpeak.Enabled(true);
+    txtNext.BackColor(kLockedYellow);
+    txtNext.Enabled(false);
+}
+
+void frmVowlark::StopAutoSpeech() {
+    if (!AutoSpeechOn()) return;
+    mAutoPausedByPopup = false;
+    tmrSpeak.Enabled(false);
+    lblDebug.Visible(false);
+    cmdSpeak.Caption("&Speak");
+    txtNext.BackColor(kWhite);
+    txtNext.Enabled(true);
+    txtBride.Enabled(true);
+    txtGroom.Enabled(true);
+    MOptionsUnattanded.Caption("&Unattended Speech...");
+    MFileScript.Enabled(true);
+    cmdBrowse.Enabled(true);
+    MFileAbout.Enabled(true);
+    MOptionsDefine.Enabled(true);
+    MOptionsRestore.Enabled(true);
+    MOptionsLearning.Enabled(true);
+}
+
+void frmVowlark::MOptionsUnattanded_Click() {
+    if (gScript.sFileName.empty()) {
+        platform::Prompts().MsgBox(kLoadFirst, platform::vbInformation, modMain::gAppTitle);
+        return;
+    }
+    if (AutoSpeechOn()) {
+        StopAutoSpeech();
+        return;
+    }
+    GiveOrder(Hwnd(), -2);
+    CallHook(gHooks.showUnattendedDialog);
+    GiveOrder(Hwnd(), gWindowZOrder);
+    lstDuzavuz_Click();
+}
+
+void frmVowlark::tmrSpeak_Timer() {
+    const modUnattended::SpeechTickResult r = modUnattended::SpeechTick(gSpeakElapsed, gRowDelay, gSpeechInterval);
+    lblDebug.Caption(r.countdown);
+    if (r.due) DoSpeechRow("");
+}
+
+void frmVowlark::MOptionsLearning_Click() {
+    MOptionsLearning.Checked(!MOptionsLearning.Checked());
+    if (MOptionsLearning.Checked()) {
+        gLearnStartTicks = platform::Clock().TickCount();
+        tmrLearn.Enabled(true);
+        lblDebug.Visible(true);
+    } else {
+        tmrLearn.Enabled(false);
+        lblDebug.Visible(false);
+    }
+}
+
+void frmVowlark::tmrLearn_Timer() { lblDebug.Caption(modUnattended::LearnClockText(gLearnStartTicks)); }
+
+// ---------------------------------------------------------------------------
+// Keyboard navigation and name boxes.
+
+void frmVowlark::NavigateList(int keyCode, int shift) {
+    const int n = lstDuzavuz.ListCount();
+    if (n <= 0) return;
+    if (keyCode == VK_END && shift == forms::vbCtrlMask) {
+        lstDuzavuz.ListIndex(n - 1);
+    } else if (keyCode == VK_HOME && shift == forms::vbCtrlMask) {
+        lstDuzavuz.ListIndex(0);
+    } else if ((keyCode == VK_UP || keyCode == VK_DOWN) && shift == 0) {
+        int steps = 0;
+        do {
+            const int i = lstDuzavuz.ListIndex();
+            int next = keyCode == VK_UP ? i - 1 : i + 1;
+            if (next < 0) next = n - 1;
+            if (next >= n) next = 0;
+            lstDuzavuz.ListIndex(next);
+            ++steps;
+        } while (txtNext.Text().empty() && steps < kNavigateLimit);
+    }
+}
+
+void frmVowlark::txtGroom_LostFocus() {
+    if (!mGroomChanged) return;
+    if (CustVar* v = gCustomVars->Item("groom")) v->VarValue = text::Trim(txtGroom.Text());
+    RefreshScript();
+    mGroomChanged = false;
+}
+
+void frmVowlark::txtBride_LostFocus() {
+    if (!mBrideChanged) return;
+    if (CustVar* v = gCustomVars->Item("bride")) v->VarValue = text::Trim(txtBride.Text());
+    RefreshScript();
+    mBrideChanged = false;
+}
+
+// ---------------------------------------------------------------------------
+// Windows opened from the main window; Save As and the save prompt.
+
+namespace {
+// Dialogs: the main window steps back while one is open.
+template <class F>
+void ModalRule(HWND main, F show) {
+    GiveOrder(main, -2);
+    Try(show);
+    GiveOrder(main, gWindowZOrder);
+}
+}  // namespace
+
+bool frmVowlark::SavePromptGoesOn() {
+    return modSaveAs::SavePrompt([this](const std::string& name) { txtFile.Text(name); }) ==
+           modSaveAs::PromptResult::GoOn;
+}
+
+void frmVowlark::MFileSaveas_Click() {
+    modSaveAs::SaveScriptAs([this](const std::string& name) { txtFile.Text(name); });
+}
+
+void frmVowlark::MFileScript_Click() {
+    if (!SavePromptGoesOn()) return;
+    ModalRule(Hwnd(), [] { CallHook(gHooks.showScriptBrowser); });
+}
+
+void frmVowlark::MFileWizard_Click() {
+    if (!SavePromptGoesOn()) return;
+    ModalRule(Hwnd(), [] { CallHook(gHooks.showWizard); });
+}
+
+void frmVowlark::MFileQuit_Click() { Unload(); }
+
+void frmVowlark::MViewIndex_Click() {
+    frmIndex& index = forms::Instance<frmIndex>();
+    index.Left(gIndexLeft);
+    index.Top(gIndexTop);
+    index.Show(forms::vbModeless, this);
+    gIndexVisible = true;
+}
+
+void frmVowlark::MViewButtonBar_Click() {
+    GiveOrder(CallHook(gHooks.showButtonBar, reinterpret_cast<platform::WindowHandle>(Hwnd())), gWindowZOrder);
+}
+
+void frmVowlark::MViewGestureBar_Click() {
+    GiveOrder(CallHook(gHooks.showGestureBar, reinterpret_cast<platform::WindowHandle>(Hwnd())), gWindowZOrder);
+}
+
+void frmVowlark::MViewEFBook_Click() {
+    GiveOrder(CallHook(gHooks.showBookWriter, reinterpret_cast<platform::WindowHandle>(Hwnd())), gWindowZOrder);
+}
+
+void frmVowlark::MViewEdit_Click() {
+    CallHook(gHooks.showEditBox, reinterpret_cast<platform::WindowHandle>(Hwnd()));
+}
+
+void frmVowlark::MViewDynamic_Click() {
+    ModalRule(Hwnd(), [] { CallHook(gHooks.showDynamicVariables); });
+}
+
+void frmVowlark::MOptionsHotkey_Click() {
+    ModalRule(Hwnd(), [] { CallHook(gHooks.showHotkeyOptions); });
+}
+
+void frmVowlark::MOptionsDefine_Click() {
+    ModalRule(Hwnd(), [] { CallHook(gHooks.showVariablesEditor); });
+    RefreshScript();
+    lstDuzavuz_Click();
+}
+
+void frmVowlark::MScreenScresnshot_Click() { CallHook(gHooks.takeScreenshot); }
+
+void frmVowlark::MHelpContents_Click() {
+    Try([this] {
+        platform::Shell().ShellExecute(reinterpret_cast<platform::WindowHandle>(Hwnd()), "open", modMain::gHelpFile,
+                                       "", modMain::gAppPath, SW_SHOWNORMAL);
+    });
+}
+
+void frmVowlark::MFileAbout_Click() {
+    const std::string phrase = text::UCase(txtNext.Text());
+    if (phrase == "PLUMB TEAKS!" || phrase == "! PLUMB TEAKS!") {
+        GiveOrder(CallHook(gHooks.showShip), -1);
+        return;
+    }
+    ModalRule(Hwnd(), [] { CallHook(gHooks.showAbout); });
+}
+
+void frmVowlark::MHelpCredits_Click() {
+    ModalRule(Hwnd(), [] { CallHook(gHooks.showCredits); });
+}
+
+// ---------------------------------------------------------------------------
+// Tiny layout and title bar.
+
+void frmVowlark::MOptionsTiny_Click() {
+    SetBorderStyle(forms::BorderStyle::FixedDialog);
+    modTinyLayout::NormalGeometry g;
+    g.groomTop = lblGroom.Top();
+    g.speakLeft = cmdSpeak.Left();
+    g.speakTop = cmdSpeak.Top();
+    g.speakHeight = cmdSpeak.Height();
+    g.yellTop = chkYell.Top();
+    g.yellHeight = chkYell.Height();
+    g.nextLeft = txtNext.Left();
+    g.nextTop = txtNext.Top();
+    g.nextWidth = txtNext.Width();
+    g.nextHeight = txtNext.Height();
+    g.windowWidth = Width();
+    g.windowHeight = Height();
+    const modTinyLayout::Saved saved = modTinyLayout::Remember(g);
+    mSavedHeight = saved.height;
+    mSavedWidth = saved.width;
+    mTinySpeakTop = saved.speakTop;
+    mSavedNextTop = saved.nextTop;
+    Try([&] {
+        MFile.Visible(false);
+        MOPtions.Visible(false);
+        for (forms::Control* c : Controls())
+            if (c->HasVisible()) Try([c] { c->Visible(false); });
+        for (forms::MenuItem* m : Menus()) Try([m] { m->Visible(false); });
+        cmdSpeak.Visible(true);
+        txtNext.Visible(true);
+        chkYell.Visible(true);
+        lblPrefix.Visible(true);
+        txtPrefix.Visible(true);
+        const modTinyLayout::Placement p = modTinyLayout::Tiny(g);
+        cmdSpeak.Top(p.speakTop);
+        chkYell.Top(p.yellTop);
+        lblPrefix.Top(p.prefixTop);
+        txtPrefix.Top(p.prefixTop);
+        txtNext.Top(p.nextTop);
+        Height(0);
+        Width(p.windowWidth);
+        ShowTitleBar(false);
+        Height(p.windowHeight);
+    });
+}
+
+void frmVowlark::RestoreOriginalSize() {
+    if (mTinySpeakTop == 0) return;
+    Try([&] {
+        ShowTitleBar(true);
+        for (forms::Control* c : Controls())
+            if (c->HasVisible()) Try([c] { c->Visible(true); });
+        lblDebug.Visible(tmrLearn.Enabled() || AutoSpeechOn());
+        for (forms::MenuItem* m : Menus()) Try([m] { m->Visible(true); });
+        MResize.Visible(false);
+        MViewAddressBook.Visible(false);
+        MOptionsAutoPatch.Visible(false);
+        const modTinyLayout::Placement p =
+            modTinyLayout::Restore({mTinySpeakTop, mSavedWidth, mSavedHeight, mSavedNextTop}, chkYell.Height());
+        cmdSpeak.Top(p.speakTop);
+        mTinySpeakTop = 0;
+        chkYell.Top(p.yellTop);
+        lblPrefix.Top(p.prefixTop);
+        txtPrefix.Top(p.prefixTop);
+        txtNext.Top(p.nextTop);
+        lblTranslation.Visible(MOptionsTranslate.Checked());
+        lblUnicode.Visible(!MOptionsUnicode.Checked());
+        Height(p.windowHeight);
+        Width(p.windowWidth);
+    });
+    mTinySpeakTop = 0;
+}
+
+void frmVowlark::ShowTitleBar(bool show) {
+    gTitleBarHidden = !show;
+    HWND h = Hwnd();
+    RECT r{};
+    GetWindowRect(h, &r);
+    std::uint32_t style = static_cast<std::uint32_t>(GetWindowLongA(h, GWL_STYLE));
+    if (show) {
+        Caption(Tag());
+        style = modTinyLayout::TitleBarStyle(style, true, {ControlBox(), MaxButton(), MinButton(), !Caption().empty()});
+    } else {
+        Tag(Caption());
+        Caption("");
+        style = modTinyLayout::TitleBarStyle(style, false, {});
+    }
+    SetWindowLongA(h, GWL_STYLE, static_cast<LONG>(style));
+    SetWindowPos(h, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top, modTinyLayout::kFrameChangedFlags);
+    Refresh();
+    Form_Resize();
+}
+
+void frmVowlark::ResizeMouseDown(int button) {
+    if (mTinySpeakTop != 0 && button == forms::vbRightButton) PopupMenu(MResize, forms::vbPopupMenuRightButton);
+}
+
+void frmVowlark::Form_MouseDown(int button, int, double, double) { ResizeMouseDown(button); }
+
+void frmVowlark::Form_MouseMove(int button, int, double, double) {
+    if (mTinySpeakTop == 0 || button != forms::vbLeftButton) return;
+    ReleaseCapture();
+    SendMessageA(Hwnd(), WM_NCLBUTTONDOWN, HTCAPTION, 0);
+}
+
+void frmVowlark::Form_DblClick() { RestoreOriginalSize(); }
+
+// ---------------------------------------------------------------------------
+// Start-up and shut-down.
+
+void frmVowlark::Form_Load() {
+    CallHook(gHooks.resetEditBoxHistory);
+    mFirstActivation = true;
+    mPatchTicks = 0;
+    gTitleBarHidden = false;
+    gListReady = false;
+    gDynamicVars = std::make_shared<CustVars>();
+    Try([] { modScript::CheckLastUsedVersion(); });
+    modMain::gHelpFile = modMain::gAppPath + "\\Vowlark.hlp";
+    if (Option("Options", "Last Installed Version", "") != modMain::VersionText()) CallHook(gHooks.showWelcomeModal);
+    Try([] { modMain::LoadUnicodeTable(); });
+    chkYell.Top(cmdSpeak.Top());
+
+    const optionsettings::StartupOptions o =
+        optionsettings::ReadStartupOptions([](const std::string& key, const std::string& def) {
+            return Option("Options", key, def);
+        });
+    gScript = DuzavuzScript{};
+    gScript.sFileName = o.lastScript;
+    gSpeechInterval = o.speechInterval;
+    MOptionsTop.Checked(o.onTop);
+    gWindowZOrder = o.onTop ? -1 : -2;
+    GiveOrder(Hwnd(), gWindowZOrder);
+    MOptionsVertical.Checked(o.vertical);
+    ArrangeLayout();
+    MOptionsPopup.Checked(o.popup);
+    MOptionsAuto.Checked(o.autoterminate);
+    MOptionsEmote.Checked(o.skipEmote);
+    MOptionsVevezizav.Checked(o.skipParty);
+    Left(optionsettings::ClampPosition(o.x, forms::Screen::Width(), Width()));
+    Top(optionsettings::ClampPosition(o.y, forms::Screen::Height(), Height()));
+
+    frmIndex& index = forms::Instance<frmIndex>();
+    index.Load();
+    const std::int32_t ix = optionsettings::ClampPosition(o.indexX, forms::Screen::Width(), index.Width());
+    const std::int32_t iy = optionsettings::ClampPosition(o.indexY, forms::Screen::Height(), index.Height());
+    index.Left(ix);
+    index.Top(iy);
+    gIndexLeft = optionsettings::ToInt16(ix);
+    gIndexTop = optionsettings::ToInt16(iy);
+    gIndexVisible = o.indexVisible;
+    if (gIndexVisible) index.Show(forms::vbModeless, this);
+
+    CallHook(gHooks.readEditBoxSticky);
+    gListReady = false;
+    gIndexEntries.Clear();
+    modScript::LoadScript();
+    modScript::LoadCustomVariables(txtGroom.Text(), txtBride.Text());
+    modScript::ExpandCustomVariables();
+    ShowLanguage();
+    if (lstDuzavuz.ListCount() > 0) lstDuzavuz.ListIndex(0);
+
+    CallHook(gHooks.readHotkeyAndScreenshotSettings);
+    CallHook(gHooks.registerHotkeysAndHook, reinterpret_cast<platform::WindowHandle>(Hwnd()));
+    CallHook(gHooks.resetScreenshotRun);
+}
+
+void frmVowlark::Form_Activate() {
+    if (!mFirstActivation) return;
+    mFirstActivation = false;
+    if (optionsettings::ReadFlag(Option("Button Bar", "Visible", "0")))
+        GiveOrder(CallHook(gHooks.showButtonBar, platform::WindowHandle{0}), gWindowZOrder);
+    if (optionsettings::ReadFlag(Option("Gesture Bar", "Visible", "0")))
+        GiveOrder(CallHook(gHooks.showGestureBar, platform::WindowHandle{0}), gWindowZOrder);
+}
+
+void frmVowlark::Form_QueryUnload(int& cancel, int /*unloadMode*/) {
+    if (mSpeaking) {
+        // Closing in the middle of a line: close once the line is done.
+        mCloseDeferred = true;
+        cancel = 1;
+        return;
+    }
+    if (!SavePromptGoesOn()) cancel = 1;
+}
+
+void frmVowlark::Form_Unload(int& /*cancel*/) {
+    CallHook(gHooks.unloadButtonBar);
+    CallHook(gHooks.unloadGestureBar);
+    optionsettings::ShutdownOptions o;
+    Try([&] {
+        o.x = optionsettings::ToInt32(Left());
+        o.y = optionsettings::ToInt32(Top());
+    });
+    o.onTop = MOptionsTop.Checked();
+    o.vertical = MOptionsVertical.Checked();
+    o.popup = MOptionsPopup.Checked();
+    o.autoterminate = MOptionsAuto.Checked();
+    o.skipEmote = MOptionsEmote.Checked();
+    o.skipParty = MOptionsVevezizav.Checked();
+    o.lastScript = gScript.sFileName;
+    o.indexX = gIndexLeft;
+    o.indexY = gIndexTop;
+    o.indexVisible = gIndexVisible;
+    optionsettings::WriteShutdownOptions(o, [](const std::string& key, const std::string& value) {
+        platform::Settings().SaveSetting(modMain::gAppName, "Options", key, value);
+    });
+    Try([] { forms::Instance<frmIndex>().Unload(); });
+    CallHook(gHooks.releaseHotkeysAndHook);
+    CallHook(gHooks.unloadEditBox);
+    CallHook(gHooks.mainWindowClosed);
+}
+
+void frmVowlark::tmrPatcch_Timer() {
+    ++mPatchTicks;
+    if (mPatchTicks != patchswap::kSwapTick) return;
+    tmrPatcch.Enabled(false);
+    Try([] { patchswap::SwapDownloadedPatch(modMain::gAppPath); });
+}
