@@ -1,0 +1,31 @@
+// Synthesized keystrokes in the "{ENTER}" text syntax:
+//   plain characters          typed with the shift state the keyboard needs; a
+//                             character with no key goes as a Unicode keystroke
+//   + ^ %                     Shift, Ctrl, Alt held around the next key or group
+//   ( )                       a group: "+(ab)" is Shift held around a and b
+//   ~                         Enter
+//   {NAME} {NAME n}           a named key, n times: {ENTER} {TAB} {BACKSPACE} ...
+//   {+} {^} {%} {~} {(} {)} {{} {}} {[} {]} {x n}
+//                             the character itself, n times
+#pragma once
+
+#include <windows.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform::win32 {
+
+// The SendInput events of a keystroke text, modifiers pressed and released
+// around each key; nullopt when the text breaks the syntax (an unknown key
+// name, an unclosed brace or group, a modifier with nothing after it).
+std::optional<std::vector<INPUT>> ParseKeys(const std::string& keys);
+
+// Sends the keystrokes to the foreground window and returns once its thread has
+// had them: for a window of this thread the queue is pumped until empty; for
+// another thread, until that thread answers again after reading its queue.
+// A text that breaks the syntax sends nothing and returns false.
+bool SendKeys(const std::string& keys);
+
+}  // namespace platform::win32
