@@ -272,7 +272,6 @@ protected:
 private:
     struct Dc;  // a DC ready for drawing (retained bitmap or the window's)
     void EnsureBitmap();
-    void UpdateUserScaleFromClient();
 
     CanvasArgs cvDesign_, cv_;
     forms::Font fontDesign_, canvasFont_;
@@ -1033,6 +1032,7 @@ private:
     std::deque<std::unique_ptr<Node>> nodes_;
     std::map<std::string, Node*> byKey_;
     bool selectingFromCode_ = false;
+    bool userSelChange_ = false;  // the mouse changed the selection during this click
 };
 
 // --- ListView -------------------------------------------------------------------
@@ -1222,6 +1222,8 @@ private:
     MenuArgs d_, s_;
     std::vector<MenuItem*> children_{};
     UINT id_ = 0;
+    HMENU in_ = nullptr;   // the real menu that holds it, while it is there
+    int pos_ = -1;         // its position there
 };
 
 // ---------------------------------------------------------------------------
@@ -1368,6 +1370,10 @@ private:
     void RebuildMenu();
     void UpdateMenuItem(MenuItem* m);
     HMENU BuildPopup(const MenuItem& menu) const;
+    static HMENU BuildSub(const MenuItem& owner, bool track);
+    static void AppendItems(HMENU menu, const std::vector<MenuItem*>& items, bool track);
+    void ApplyTabOrder(Container* container);
+    HWND ToolTipWindow();
     MenuItem* MenuById(UINT id) const;
     Control* ControlFromHwnd(HWND h) const;
     void PlaceAtShow(HWND owner);

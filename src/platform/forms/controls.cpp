@@ -1,0 +1,981 @@
+// The standard controls: label, text box, list box, check box, option button,
+// combo box, frame, picture box, image, command button, timer, line.
+#include <algorithm>
+
+#include "platform/forms/forms_internal.h"
+
+namespace forms {
+
+namespace {
+
+template <class A>
+CommonArgs Common(const A& a) {
+    CommonArgs c;
+    c.name = a.name;
+    c.left = a.left;
+    c.top = a.top;
+    c.width = a.width;
+    c.height = a.height;
+    c.toolTip = a.toolTip;
+    c.visible = a.visible;
+    c.enabled = a.enabled;
+    c.tabIndex = a.tabIndex;
+    c.tabStop = a.tabStop;
+    c.font = a.font;
+    c.tag = a.tag;
+    return c;
+}
+
+std::string WindowText(HWND h) {
+    int n = GetWindowTextLengthA(h);
+    std::string s(static_cast<std::size_t>(n) + 1, '\0');
+    n = GetWindowTextA(h, s.data(), n + 1);
+    s.resize(static_cast<std::size_t>(n < 0 ? 0 : n));
+    return s;
+}
+
+}  // namespace
+
+// --- Label -------------------------------------------------------------------------
+
+Label::Label(Container* parent, Args a, int index)
+    : Control(parent, ControlKind::Label, Common(a), index), d_(a), s_(a) {}
+
+DWORD Label::Style() const {
+    DWORD st = SS_NOTIFY;
+    switch (s_.alignment) {
+    case Alignment::Right: st |= SS_RIGHT; break;
+    case Alignment::Center: st |= SS_CENTER; break;
+    default: st |= s_.wordWrap ? SS_LEFT : SS_LEFTNOWORDWRAP; break;
+    }
+    if (!s_.useMnemonic) st |= SS_NOPREFIX;
+    if (s_.border) st |= WS_BORDER;
+    return st;
+}
+
+void Label::Create(HWND parent) {
+    if (s_.autoSize) FitToText();
+    MakeWindow(parent, 0, "STATIC", s_.caption, Style());
+}
+
+void Label::FitToText() {
+    HDC dc = GetDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, FontHandle(CurrentFont()));
+    RECT r{0, 0, s_.wordWrap ? ToPixelsX(Width()) : 0, 0};
+    UINT flags = DT_CALCRECT | (s_.wordWrap ? DT_WORDBREAK : DT_SINGLELINE);
+    if (!s_.useMnemonic) flags |= DT_NOPREFIX;
+    DrawTextA(dc, s_.caption.empty() ? " " : s_.caption.c_str(), -1, &r, flags);
+    SelectObject(dc, old);
+    ReleaseDC(nullptr, dc);
+    auto& st = ControlAccess::State(*this);
+    if (!s_.wordWrap) st.width = (r.right - r.left) * TwipsPerPixelX();
+    st.height = (r.bottom - r.top) * TwipsPerPixelY();
+    ApplyGeometry();
+}
+
+void Label::Caption(const std::string& c) {
+    EnsureLoaded();
+    s_.caption = c;
+    if (Hwnd()) {
+        SetWindowTextA(Hwnd(), c.c_str());
+        if (s_.autoSize) FitToText();
+    }
+}
+
+void Label::SetAlignment(Alignment a) {
+    EnsureLoaded();
+    s_.alignment = a;
+    if (!Hwnd()) return;
+    LONG_PTR st = GetWindowLongPtrA(Hwnd(), GWL_STYLE);
+    st = (st & ~static_cast<LONG_PTR>(SS_TYPEMASK)) | (Style() & SS_TYPEMASK);
+    SetWindowLongPtrA(Hwnd(), GWL_STYLE, st);
+    InvalidateRect(Hwnd(), nullptr, TRUE);
+}
+
+Colour Label::ForeColor() const { return s_.foreColor.value_or(vbButtonText); }
+void Label::ForeColor(Colour c) {
+    EnsureLoaded();
+    s_.foreColor = c;
+    if (Hwnd()) InvalidateRect(Hwnd(), nullptr, TRUE);
+}
+Colour Label::BackColor() const { return s_.backColor.value_or(ContainerOf().ContainerBackColor()); }
+void Label::BackColor(Colour c) {
+    EnsureLoaded();
+    s_.backColor = c;
+    if (Hwnd()) InvalidateRect(Hwnd(), nullptr, TRUE);
+}
+
+void Label::OnCommand(int code) {
+    if (code == STN_CLICKED && onClick) onClick();
+    else if (code == STN_DBLCLK && onDblClick) onDblClick();
+}
+
+HBRUSH Label::OnCtlColor(HDC dc) {
+    SetTextColor(dc, ToColorRef(ForeColor()));
+    SetBkColor(dc, ToColorRef(BackColor()));
+    return Brush(BackColor());
+}
+
+// --- TextBox -----------------------------------------------------------------------
+
+TextBox::TextBox(Container* parent, Args a, int index)
+    : Control(parent, ControlKind::TextBox, Common(a), index), d_(a), s_(a) {}
+
+void TextBox::Create(HWND parent) {
+    DWORD st = WS_TABSTOP;
+    if (s_.multiLine) {
+        st |= ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN;
+        if (s_.scrollBars & 1) st |= WS_HSCROLL | ES_AUTOHSCROLL;
+        if (s_.scrollBars & 2) st |= WS_VSCROLL;
+    } else {
+        st |= ES_AUTOHSCROLL;
+    }
+    if (s_.locked) st |= ES_READONLY;
+    if (s_.alignment == Alignment::Right) st |= ES_RIGHT;
+    else if (s_.alignment == Alignment::Center) st |= ES_CENTER;
+    if (s_.passwordChar) st |= ES_PASSWORD;
+    HWND h = MakeWindow(parent, s_.border ? WS_EX_CLIENTEDGE : 0, "EDIT", s_.text, st);
+    if (!h) return;
+    if (s_.passwordChar) SendMessageA(h, EM_SETPASSWORDCHAR, static_cast<unsigned char>(s_.passwordChar), 0);
+    SendMessageA(h, EM_LIMITTEXT, static_cast<WPARAM>(s_.maxLength), 0);
+}
+
+void TextBox::Destroyed() { settingText_ = false; }
+
+std::string TextBox::Text() const { return Hwnd() ? WindowText(Hwnd()) : s_.text; }
+
+void TextBox::Text(const std::string& t) {
+    EnsureLoaded();
+    if (!Hwnd()) {
+        s_.text = t;
+        return;
+    }
+    if (WindowText(Hwnd()) == t) return;
+    s_.text = t;
+    // The edit control reports the change itself; make sure Change runs once.
+    settingText_ = true;
+    SetWindowTextA(Hwnd(), t.c_str());
+    bool reported = !settingText_;
+    settingText_ = false;
+    if (!reported && onChange) onChange();
+}
+
+int TextBox::SelStart() const {
+    if (!Hwnd()) return 0;
+    DWORD a = 0, b = 0;
+    SendMessageA(Hwnd(), EM_GETSEL, reinterpret_cast<WPARAM>(&a), reinterpret_cast<LPARAM>(&b));
+    return static_cast<int>(a);
+}
+void TextBox::SelStart(int s) {
+    EnsureLoaded();
+    if (Hwnd()) SendMessageA(Hwnd(), EM_SETSEL, static_cast<WPARAM>(s), static_cast<LPARAM>(s));
+}
+int TextBox::SelLength() const {
+    if (!Hwnd()) return 0;
+    DWORD a = 0, b = 0;
+    SendMessageA(Hwnd(), EM_GETSEL, reinterpret_cast<WPARAM>(&a), reinterpret_cast<LPARAM>(&b));
+    return static_cast<int>(b - a);
+}
+void TextBox::SelLength(int n) {
+    EnsureLoaded();
+    if (!Hwnd()) return;
+    int s = SelStart();
+    SendMessageA(Hwnd(), EM_SETSEL, static_cast<WPARAM>(s), static_cast<LPARAM>(s + n));
+}
+std::string TextBox::SelText() const {
+    std::string t = Text();
+    int s = SelStart(), n = SelLength();
+    if (s < 0 || s > static_cast<int>(t.size())) return {};
+    return t.substr(static_cast<std::size_t>(s), static_cast<std::size_t>(n));
+}
+void TextBox::SelText(const std::string& t) {
+    EnsureLoaded();
+    if (Hwnd()) SendMessageA(Hwnd(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(t.c_str()));
+}
+
+void TextBox::Locked(bool l) {
+    EnsureLoaded();
+    s_.locked = l;
+    if (Hwnd()) SendMessageA(Hwnd(), EM_SETREADONLY, l, 0);
+}
+
+void TextBox::MaxLength(int n) {
+    EnsureLoaded();
+    s_.maxLength = n;
+    if (Hwnd()) SendMessageA(Hwnd(), EM_LIMITTEXT, static_cast<WPARAM>(n), 0);
+}
+
+Colour TextBox::ForeColor() const { return s_.foreColor.value_or(vbWindowText); }
+void TextBox::ForeColor(Colour c) {
+    EnsureLoaded();
+    s_.foreColor = c;
+    if (Hwnd()) InvalidateRect(Hwnd(), nullptr, TRUE);
+}
+Colour TextBox::BackColor() const { return s_.backColor.value_or(vbWindowBackground); }
+void TextBox::BackColor(Colour c) {
+    EnsureLoaded();
+    s_.backColor = c;
+    if (Hwnd()) InvalidateRect(Hwnd(), nullptr, TRUE);
+}
+
+void TextBox::OnCommand(int code) {
+    if (code == EN_CHANGE) {
+        settingText_ = false;
+        if (onChange) onChange();
+    }
+}
+
+HBRUSH TextBox::OnCtlColor(HDC dc) {
+    SetTextColor(dc, ToColorRef(Enabled() ? ForeColor() : vbGrayText));
+    SetBkColor(dc, ToColorRef(BackColor()));
+    return Brush(BackColor());
+}
+
+// --- ListBox -------------------------------------------------------------------------
+
+ListBox::ListBox(Container* parent, Args a, int index)
+    : Control(parent, ControlKind::ListBox, Common(a), index), d_(a), s_(a) {}
+
+void ListBox::Create(HWND parent) {
+    DWORD st = WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_HASSTRINGS;
+    if (s_.multiSelect == 1) st |= LBS_MULTIPLESEL;
+    else if (s_.multiSelect == 2) st |= LBS_EXTENDEDSEL;
+    if (s_.sorted) st |= LBS_SORT;
+    if (!s_.integralHeight) st |= LBS_NOINTEGRALHEIGHT;
+    MakeWindow(parent, WS_EX_CLIENTEDGE, "LISTBOX", "", st);
+}
+
+void ListBox::Reset() {
+    s_ = d_;
+    caret_ = -1;
+    newIndex_ = -1;
+    filling_ = 0;
+}
+
+void ListBox::Destroyed() { filling_ = 0; }
+
+void ListBox::Fire() {
+    if (onClick) onClick();
+}
+
+void ListBox::AddItem(const std::string& text, int index) {
+    EnsureLoaded();
+    if (!Hwnd()) return;
+    LRESULT r;
+    if (s_.sorted || index < 0 || index >= ListCount())
+        r = SendMessageA(Hwnd(), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    else
+        r = SendMessageA(Hwnd(), LB_INSERTSTRING, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.c_str()));
+    newIndex_ = r < 0 ? -1 : static_cast<int>(r);
+    if (newIndex_ >= 0 && caret_ >= newIndex_ && s_.multiSelect) ++caret_;
+}
+
+void ListBox::RemoveItem(int index) {
+    EnsureLoaded();
+    if (!Hwnd()) return;
+    SendMessageA(Hwnd(), LB_DELETESTRING, static_cast<WPARAM>(index), 0);
+    if (caret_ == index) caret_ = -1;
+    else if (caret_ > index) --caret_;
+}
+
+void ListBox::Clear() {
+    EnsureLoaded();
+    if (!Hwnd()) return;
+    SendMessageA(Hwnd(), LB_RESETCONTENT, 0, 0);
+    caret_ = -1;
+}
+
+std::string ListBox::List(int index) const {
+    if (!Hwnd()) return {};
+    LRESULT n = SendMessageA(Hwnd(), LB_GETTEXTLEN, static_cast<WPARAM>(index), 0);
+    if (n < 0) return {};
+    std::string s(static_cast<std::size_t>(n) + 1, '\0');
+    n = SendMessageA(Hwnd(), LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(s.data()));
+    s.resize(static_cast<std::size_t>(n < 0 ? 0 : n));
+    return s;
+}
+
+void ListBox::List(int index, const std::string& text) {
+    EnsureLoaded();
+    if (!Hwnd() || index < 0 || index >= ListCount()) return;
+    bool sel = Selected(index);
+    auto data = ItemData(index);
+    int caret = caret_;
+    SendMessageA(Hwnd(), LB_DELETESTRING, static_cast<WPARAM>(index), 0);
+    LRESULT r = s_.sorted ? SendMessageA(Hwnd(), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()))
+                          : SendMessageA(Hwnd(), LB_INSERTSTRING, static_cast<WPARAM>(index),
+                                         reinterpret_cast<LPARAM>(text.c_str()));
+    if (r < 0) return;
+    SendMessageA(Hwnd(), LB_SETITEMDATA, static_cast<WPARAM>(r), static_cast<LPARAM>(data));
+    if (sel) {
+        if (s_.multiSelect) SendMessageA(Hwnd(), LB_SETSEL, TRUE, r);
+        else SendMessageA(Hwnd(), LB_SETCURSEL, static_cast<WPARAM>(r), 0);
+    }
+    caret_ = caret;
+}
+
+int ListBox::ListCount() const {
+    if (!Hwnd()) return 0;
+    return static_cast<int>(SendMessageA(Hwnd(), LB_GETCOUNT, 0, 0));
+}
+
+int ListBox::ListIndex() const {
+    if (!Hwnd()) return -1;
+    if (!s_.multiSelect) return static_cast<int>(SendMessageA(Hwnd(), LB_GETCURSEL, 0, 0));
+    if (caret_ < 0) return -1;
+    int c = static_cast<int>(SendMessageA(Hwnd(), LB_GETCARETINDEX, 0, 0));
+    return c < ListCount() ? c : -1;
+}
+
+void ListBox::ListIndex(int index) {
+    EnsureLoaded();
+    if (!Hwnd()) return;
+    if (index < -1 || index >= ListCount()) index = -1;
+    if (!s_.multiSelect) {
+        SendMessageA(Hwnd(), LB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    } else {
+        if (index >= 0) SendMessageA(Hwnd(), LB_SETCARETINDEX, static_cast<WPARAM>(index), FALSE);
+        caret_ = index;
+    }
+    Fire();
+}
+
+bool ListBox::Selected(int index) const {
+    if (!Hwnd()) return false;
+    if (!s_.multiSelect) return index >= 0 && ListIndex() == index;
+    return SendMessageA(Hwnd(), LB_GETSEL, static_cast<WPARAM>(index), 0) > 0;
+}
+
+void ListBox::Selected(int index, bool on) {
+    EnsureLoaded();
+    if (!Hwnd() || index < 0 || index >= ListCount()) return;
+    if (!s_.multiSelect) {
+        if (on) SendMessageA(Hwnd(), LB_SETCURSEL, static_cast<WPARAM>(index), 0);
+        else if (ListIndex() == index) SendMessageA(Hwnd(), LB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+    } else {
+        SendMessageA(Hwnd(), LB_SETSEL, on, static_cast<LPARAM>(index));
+        // Marking a line makes it the current line, as a click does.
+        if (on) {
+            SendMessageA(Hwnd(), LB_SETCARETINDEX, static_cast<WPARAM>(index), FALSE);
+            caret_ = index;
+        }
+    }
+    Fire();
+}
+
+int ListBox::SelCount() const {
+    if (!Hwnd()) return 0;
+    if (!s_.multiSelect) return ListIndex() >= 0 ? 1 : 0;
+    return static_cast<int>(SendMessageA(Hwnd(), LB_GETSELCOUNT, 0, 0));
+}
+
+int ListBox::TopIndex() const {
+    return Hwnd() ? static_cast<int>(SendMessageA(Hwnd(), LB_GETTOPINDEX, 0, 0)) : 0;
+}
+void ListBox::TopIndex(int index) {
+    EnsureLoaded();
+    if (Hwnd()) SendMessageA(Hwnd(), LB_SETTOPINDEX, static_cast<WPARAM>(index), 0);
+}
+
+std::intptr_t ListBox::ItemData(int index) const {
+    if (!Hwnd()) return 0;
+    LRESULT r = SendMessageA(Hwnd(), LB_GETITEMDATA, static_cast<WPARAM>(index), 0);
+    return r == LB_ERR ? 0 : static_cast<std::intptr_t>(r);
+}
+void ListBox::ItemData(int index, std::intptr_t value) {
+    EnsureLoaded();
+    if (Hwnd()) SendMessageA(Hwnd(), LB_SETITEMDATA, static_cast<WPARAM>(index), static_cast<LPARAM>(value));
+}
+
+std::string ListBox::Text() const {
+    int i = ListIndex();
+    return i >= 0 ? List(i) : std::string();
+}
+
+ListBox::FillGuard ListBox::BeginFill(int expectedLines, int expectedChars) {
+    EnsureLoaded();
+    if (Hwnd()) {
+        if (filling_++ == 0) SendMessageA(Hwnd(), WM_SETREDRAW, FALSE, 0);
+        if (expectedLines > 0)
+            SendMessageA(Hwnd(), LB_INITSTORAGE, static_cast<WPARAM>(expectedLines),
+                         static_cast<LPARAM>(expectedChars > 0 ? expectedChars : expectedLines * 40));
+        return FillGuard(this);
+    }
+    return FillGuard(nullptr);
+}
+
+ListBox::FillGuard::~FillGuard() {
+    if (!list_ || !list_->Hwnd() || list_->filling_ <= 0) return;
+    if (--list_->filling_ == 0) {
+        SendMessageA(list_->Hwnd(), WM_SETREDRAW, TRUE, 0);
+        InvalidateRect(list_->Hwnd(), nullptr, TRUE);
+    }
+}
+
+void ListBox::OnCommand(int code) {
+    if (code == LBN_SELCHANGE) {
+        if (s_.multiSelect) caret_ = static_cast<int>(SendMessageA(Hwnd(), LB_GETCARETINDEX, 0, 0));
+        Fire();
+    } else if (code == LBN_DBLCLK && onDblClick) {
+        onDblClick();
+    }
+}
+
+HBRUSH ListBox::OnCtlColor(HDC dc) {
+    if (!s_.foreColor && !s_.backColor) return nullptr;
+    Colour back = s_.backColor.value_or(vbWindowBackground);
+    SetTextColor(dc, ToColorRef(s_.foreColor.value_or(vbWindowText)));
+    SetBkColor(dc, ToColorRef(back));
+    return Brush(back);
+}
+
+// --- CheckBox ------------------------------------------------------------------------
+
+CheckBox::CheckBox(Container* parent, Args a, int index)
+    : Control(parent, ControlKind::CheckBox, Common(a), index), d_(a), s_(a) {}
+
+void CheckBox::Create(HWND parent) {
+    DWORD st = BS_CHECKBOX | BS_MULTILINE | WS_TABSTOP | WS_GROUP;
+    if (s_.alignment == Alignment::Right) st |= BS_LEFTTEXT;
+    HWND h = MakeWindow(parent, 0, "BUTTON", s_.caption, st);
+    if (h) SendMessageA(h, BM_SETCHECK, static_cast<WPARAM>(s_.value), 0);
+}
+
+void CheckBox::Value(int v) {
+    EnsureLoaded();
+    if (v == s_.value) return;
+    s_.value = v;
+    if (Hwnd()) SendMessageA(Hwnd(), BM_SETCHECK, static_cast<WPARAM>(v), 0);
+    if (onClick) onClick();
+}
+
+void CheckBox::Caption(const std::string& c) {
+    EnsureLoaded();
+    s_.caption = c;
+    if (Hwnd()) SetWindowTextA(Hwnd(), c.c_str());
+}
+
+Colour CheckBox::BackColor() const { return s_.backColor.value_or(ContainerOf().ContainerBackColor()); }
+void CheckBox::BackColor(Colour c) {
+    EnsureLoaded();
+    s_.backColor = c;
+    if (Hwnd()) InvalidateRect(Hwnd(), nullptr, TRUE);
+}
+
+void CheckBox::OnCommand(int code) {
+    if (code == BN_CLICKED) Value(s_.value == vbChecked ? vbUnchecked : vbChecked);
+}
+
+HBRUSH CheckBox::OnCtlColor(HDC dc) {
+    SetTextColor(dc, ToColorRef(s_.foreColor.value_or(vbButtonText)));
+    SetBkColor(dc, ToColorRef(BackColor()));
+    return Brush(BackColor());
+}
+
+// --- OptionButton ------------------------------------------------------------------------
+
+OptionButton::OptionButton(Container* parent, Args a, int index)
+    : Control(parent, ControlKind::OptionButton, Common(a), index), d_(a), s_(a) {}
+
+void OptionButton::Create(HWND parent) {
+    // A group starts at the first option button of a run in its container.
+    DWORD st = BS_RADIOBUTTON | BS_MULTILINE;
+    const Control* prev = nullptr;
+    for (Control* c : Parent().Controls()) {
+        if (c == this) break;
+        if (&c->ContainerOf() == &ContainerOf() && c->Kind() != ControlKind::Timer &&
+            c->Kind() != ControlKind::ImageList)
+            prev = c;
+    }
+    if (!prev || prev->Kind() != ControlKind::OptionButton) st |= WS_GROUP;
+    // Only the chosen option is a tab stop, so Tab does not choose another.
+    if (s_.value) st |= WS_TABSTOP;
+    HWND h = MakeWindow(parent, 0, "BUTTON", s_.caption, st);
+    if (h && s_.value) SendMessageA(h, BM_SETCHECK, BST_CHECKED, 0);
+}
+
+void OptionButton::SetCheckedState(bool v) {
+    s_.value = v;
+    if (!Hwnd()) return;
+    SendMessageA(Hwnd(), BM_SETCHECK, v ? BST_CHECKED : BST_UNCHECKED, 0);
+    LONG_PTR st = GetWindowLongPtrA(Hwnd(), GWL_STYLE);
+    bool tab = v && TabStop();
+    SetWindowLongPtrA(Hwnd(), GWL_STYLE, tab ? (st | WS_TABSTOP) : (st & ~WS_TABSTOP));
+}
+
+void OptionButton::Value(bool v) {
+    EnsureLoaded();
+    if (!v) {
+        SetCheckedState(false);
+        return;
+    }
+    for (Control* c : Parent().Controls())
+        if (c != this && c->Kind() == ControlKind::OptionButton && &c->ContainerOf() == &ContainerOf()) {
+            auto* o = static_cast<OptionButton*>(c);
+            if (o->s_.value) o->SetCheckedState(false);
+        }
+    if (s_.value) return;
+    SetCheckedState(true);
+    if (onClick) onClick();
+}
+
+void OptionButton::Caption(const std::string& c) {
+    EnsureLoaded();
+    s_.caption = c;
+    if (Hwnd()) SetWindowTextA(Hwnd(), c.c_str());
+}
+
+void OptionButton::OnCommand(int code) {
+    if (code == BN_CLICKED) Value(true);
+    else if (code == BN_DBLCLK && onDblClick) onDblClick();
+}
+
+HBRUSH OptionButton::OnCtlColor(HDC dc) {
+    Colour back = s_.backColor.value_or(ContainerOf().ContainerBackColor());
+    SetTextColor(dc, ToColorRef(s_.foreColor.value_or(vbButtonText)));
+    SetBkColor(dc, ToColorRef(back));
+    return Brush(back);
+}
+
+// --- ComboBox ----------------------------------------------------------------------------
+
+ComboBox::ComboBox(Container* parent, Args a, int index)
+    : Control(parent, ControlKind::ComboBox, Common(a), index), d_(a), s_(a) {}
+
+void ComboBox::Create(HWND parent) {
+    DWORD st = WS_TABSTOP | WS_VSCROLL | CBS_AUTOHSCROLL | CBS_HASSTRINGS;
+    st |= s_.style == 2 ? CBS_DROPDOWNLIST : s_.style == 1 ? CBS_SIMPLE : CBS_DROPDOWN;
+    if (s_.sorted) st |= CBS_SORT;
+    HWND h = MakeWindow(parent, 0, "COMBOBOX", s_.style == 2 ? "" : s_.text, st);
+    if (h) ApplyGeometry();
+}
+
+void ComboBox::ApplyGeometry() {
+    if (!Hwnd()) return;
+    // The window's height includes the drop-down list.
+    int item = static_cast<int>(SendMessageA(Hwnd(), CB_GETITEMHEIGHT, 0, 0));
+    if (item <= 0) item = 16;
+    int h = s_.style == 1 ? ToPixelsY(Height()) : ToPixelsY(Height()) + item * s_.listRows + 4;
+    SetWindowPos(Hwnd(), nullptr, ToPixelsX(Left()), ToPixelsY(Top()), ToPixelsX(Width()), h,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void ComboBox::AddItem(const std::string& text, int index) {
+    EnsureLoaded();
+    if (!Hwnd()) return;
+    LRESULT r = (s_.sorted || index < 0)
+                    ? SendMessageA(Hwnd(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()))
+                    : SendMessageA(Hwnd(), CB_INSERTSTRING, static_cast<WPARAM>(index),
+                                   reinterpret_cast<LPARAM>(text.c_str()));
+    newIndex_ = r < 0 ? -1 : static_cast<int>(r);
+}
+
+void ComboBox::RemoveItem(int index) {
+    EnsureLoaded();
+    if (Hwnd()) SendMessageA(Hwnd(), CB_DELETESTRING, static_cast<WPARAM>(index), 0);
+}
+
+void ComboBox::Clear() {
+    EnsureLoaded();
+    if (Hwnd()) SendMessageA(Hwnd(), CB_RESETCONTENT, 0, 0);
+}
+
+std::string ComboBox::List(int index) const {
+    if (!Hwnd()) return {};
+    LRESULT n = SendMessageA(Hwnd(), CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0);
+    if (n < 0) return {};
+    std::string s(static_cast<std::size_t>(n) + 1, '\0');
+    n = SendMessageA(Hwnd(), CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(s.data()));
+    s.resize(static_cast<std::size_t>(n < 0 ? 0 : n));
+    return s;
+}
+
+int ComboBox::ListCount() const {
+    return Hwnd() ? static_cast<int>(SendMessageA(Hwnd(), CB_GETCOUNT, 0, 0)) : 0;
+}
+
+int ComboBox::ListIndex() const {
+    return Hwnd() ? static_cast<int>(SendMessageA(Hwnd(), CB_GETCURSEL, 0, 0)) : -1;
+}
+
+void ComboBox::ListIndex(int index) {
+    EnsureLoaded();
+    if (!Hwnd()) return;
+    if (index < -1 || index >= ListCount()) index = -1;
+    SendMessageA(Hwnd(), CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    if (onClick) onClick();
+}
+
+std::intptr_t ComboBox::ItemData(int index) const {
+    if (!Hwnd()) return 0;
+    LRESULT r = SendMessageA(Hwnd(), CB_GETITEMDATA, static_cast<WPARAM>(index), 0);
+    return r == CB_ERR ? 0 : static_cast<std::intptr_t>(r);
+}
+void ComboBox::ItemData(int index, std::intptr_t value) {
+    EnsureLoaded();
+    if (Hwnd()) SendMessageA(Hwnd(), CB_SETITEMDATA, static_cast<WPARAM>(index), static_cast<LPARAM>(value));
+}
+
+std::string ComboBox::Text() const {
+    if (!Hwnd()) return s_.text;
+    if (s_.style == 2) {
+        int i = ListIndex();
+        return i >= 0 ? List(i) : std::string();
+    }
+    return WindowText(Hwnd());
+}
+
+void ComboBox::Text(const std::string& t) {
+    EnsureLoaded();
+    if (!Hwnd()) return;
+    if (s_.style == 2) {
+        LRESULT i = SendMessageA(Hwnd(), CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                 reinterpret_cast<LPARAM>(t.c_str()));
+        if (i >= 0 && i != ListIndex()) ListIndex(static_cast<int>(i));
+        return;
+    }
+    if (WindowText(Hwnd()) == t) return;
+    SetWindowTextA(Hwnd(), t.c_str());
+    if (onChange) onChange();
+}
+
+void ComboBox::OnCommand(int code) {
+    if (code == CBN_SELCHANGE) {
+        if (onClick) onClick();
+    } else if (code == CBN_EDITCHANGE) {
+        if (onChange) onChange();
+    } else if (code == CBN_DROPDOWN) {
+        if (onDropDown) onDropDown();
+    }
+}
+
+HBRUSH ComboBox::OnCtlColor(HDC dc) {
+    if (!s_.foreColor && !s_.backColor) return nullptr;
+    Colour back = s_.backColor.value_or(vbWindowBackground);
+    SetTextColor(dc, ToColorRef(s_.foreColor.value_or(vbWindowText)));
+    SetBkColor(dc, ToColorRef(back));
+    return Brush(back);
+}
+
+// --- Frame -------------------------------------------------------------------------------
+
+Frame::Frame(Container* parent, Args a, int index)
+    : Control(parent, ControlKind::Frame, Common(a), index), d_(a), s_(a) {}
+
+void Frame::Create(HWND parent) {
+    MakeWindow(parent, WS_EX_CONTROLPARENT, detail::kFrameClass, s_.caption, WS_CLIPCHILDREN);
+}
+
+void Frame::Caption(const std::string& c) {
+    EnsureLoaded();
+    s_.caption = c;
+    if (Hwnd()) {
+        SetWindowTextA(Hwnd(), c.c_str());
+        InvalidateRect(Hwnd(), nullptr, TRUE);
+    }
+}
+
+Colour Frame::BackColor() const { return s_.backColor.value_or(ContainerOf().ContainerBackColor()); }
+void Frame::BackColor(Colour c) {
+    EnsureLoaded();
+    s_.backColor = c;
+    if (Hwnd()) InvalidateRect(Hwnd(), nullptr, TRUE);
+}
+
+bool Frame::OnMessage(UINT msg, WPARAM w, LPARAM l, LRESULT& result) {
+    if (detail::Reflect(Parent(), msg, w, l, result)) return true;
+    switch (msg) {
+    case WM_ERASEBKGND:
+        result = 1;
+        return true;
+    case WM_PAINT: {
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(Hwnd(), &ps);
+        RECT rc;
+        GetClientRect(Hwnd(), &rc);
+        FillRect(dc, &rc, Brush(BackColor()));
+        HGDIOBJ old = SelectObject(dc, FontHandle(CurrentFont()));
+        TEXTMETRICA tm{};
+        GetTextMetricsA(dc, &tm);
+        if (s_.border) {
+            RECT box = rc;
+            box.top += s_.caption.empty() ? 0 : tm.tmHeight / 2;
+            DrawEdge(dc, &box, EDGE_ETCHED, BF_RECT);
+        }
+        if (!s_.caption.empty()) {
+            SIZE sz{};
+            RECT tr{8, 0, rc.right - 8, tm.tmHeight};
+            RECT calc = tr;
+            DrawTextA(dc, s_.caption.c_str(), -1, &calc, DT_SINGLELINE | DT_CALCRECT);
+            sz.cx = calc.right - calc.left;
+            RECT back{6, 0, 8 + sz.cx + 2, tm.tmHeight};
+            FillRect(dc, &back, Brush(BackColor()));
+            SetBkMode(dc, TRANSPARENT);
+            SetTextColor(dc, ToColorRef(IsWindowEnabled(Hwnd()) ? s_.foreColor.value_or(vbButtonText) : vbGrayText));
+            DrawTextA(dc, s_.caption.c_str(), -1, &tr, DT_SINGLELINE | DT_LEFT | DT_TOP);
+        }
+        SelectObject(dc, old);
+        EndPaint(Hwnd(), &ps);
+        result = 0;
+        return true;
+    }
+    case WM_ENABLE:
+        InvalidateRect(Hwnd(), nullptr, TRUE);
+        return false;
+    case WM_GETDLGCODE:
+        result = DLGC_STATIC;
+        return true;
+    case WM_LBUTTONUP:
+        if (onClick) onClick();
+        return false;
+    case WM_LBUTTONDBLCLK:
+        if (onDblClick) onDblClick();
+        return false;
+    default:
+        return false;
+    }
+}
+
+// --- PictureBox --------------------------------------------------------------------------
+
+PictureBox::PictureBox(Container* parent, Args a, int index)
+    : Control(parent, ControlKind::PictureBox, Common(a), index),
+      Canvas({a.backColor, a.foreColor, a.autoRedraw, a.scaleMode}, a.font.value_or(Font{})),
+      d_(a),
+      s_(a) {}
+
+void PictureBox::Create(HWND parent) {
+    MakeWindow(parent, WS_EX_CONTROLPARENT | (s_.border ? WS_EX_CLIENTEDGE : 0), detail::kPictureClass, "",
+               WS_CLIPCHILDREN);
+}
+
+void PictureBox::Reset() {
+    s_ = d_;
+    CanvasReset();
+}
+
+void PictureBox::Destroyed() { CanvasReset(); }
+
+void PictureBox::AutoSize(bool a) {
+    EnsureLoaded();
+    s_.autoSize = a;
+}
+
+void PictureBox::SetPicture(const forms::Picture& p) {
+    EnsureLoaded();
+    if (s_.autoSize && !p.Empty() && Hwnd()) {
+        RECT wr, cr;
+        GetWindowRect(Hwnd(), &wr);
+        GetClientRect(Hwnd(), &cr);
+        int bx = (wr.right - wr.left) - cr.right, by = (wr.bottom - wr.top) - cr.bottom;
+        auto& st = ControlAccess::State(*this);
+        st.width = (p.WidthPixels() + bx) * TwipsPerPixelX();
+        st.height = (p.HeightPixels() + by) * TwipsPerPixelY();
+        ApplyGeometry();
+    }
+    Canvas::SetPicture(p);
+}
+
+bool PictureBox::OnMessage(UINT msg, WPARAM w, LPARAM l, LRESULT& result) {
+    if (detail::Reflect(Parent(), msg, w, l, result)) return true;
+    switch (msg) {
+    case WM_ERASEBKGND:
+        result = 1;
+        return true;
+    case WM_PAINT: {
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(Hwnd(), &ps);
+        RECT rc;
+        GetClientRect(Hwnd(), &rc);
+        CanvasPaint(dc, rc);
+        EndPaint(Hwnd(), &ps);
+        result = 0;
+        return true;
+    }
+    case WM_SIZE:
+        CanvasResized();
+        return false;
+    case WM_LBUTTONUP:
+    case WM_RBUTTONUP:
+        if (onClick) onClick();
+        return false;
+    case WM_LBUTTONDBLCLK:
+        if (onDblClick) onDblClick();
+        return false;
+    default:
+        return false;
+    }
+}
+
+// --- Image ---------------------------------------------------------------------------------
+
+Image::Image(Container* parent, Args a, int index)
+    : Control(parent, ControlKind::Image, Common(a), index), d_(a), s_(a) {}
+
+void Image::Create(HWND parent) {
+    MakeWindow(parent, 0, detail::kImageClass, "", s_.border ? WS_BORDER : 0);
+}
+
+void Image::Reset() {
+    s_ = d_;
+    picture_ = {};
+}
+
+void Image::SetPicture(const forms::Picture& p) {
+    EnsureLoaded();
+    picture_ = p;
+    if (!s_.stretch && !p.Empty()) {
+        auto& st = ControlAccess::State(*this);
+        st.width = p.Width();
+        st.height = p.Height();
+        ApplyGeometry();
+    }
+    if (Hwnd()) InvalidateRect(Hwnd(), nullptr, TRUE);
+}
+
+void Image::Stretch(bool s) {
+    EnsureLoaded();
+    s_.stretch = s;
+    if (Hwnd()) InvalidateRect(Hwnd(), nullptr, TRUE);
+}
+
+bool Image::OnMessage(UINT msg, WPARAM, LPARAM, LRESULT& result) {
+    switch (msg) {
+    case WM_ERASEBKGND:
+        result = 1;
+        return true;
+    case WM_PAINT: {
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(Hwnd(), &ps);
+        RECT rc;
+        GetClientRect(Hwnd(), &rc);
+        FillRect(dc, &rc, Brush(ContainerOf().ContainerBackColor()));
+        if (s_.stretch) picture_.Draw(dc, 0, 0, rc.right, rc.bottom);
+        else picture_.Draw(dc, 0, 0);
+        EndPaint(Hwnd(), &ps);
+        result = 0;
+        return true;
+    }
+    case WM_LBUTTONUP:
+    case WM_RBUTTONUP:
+        if (onClick) onClick();
+        return false;
+    case WM_LBUTTONDBLCLK:
+        if (onDblClick) onDblClick();
+        return false;
+    default:
+        return false;
+    }
+}
+
+// --- CommandButton ----------------------------------------------------------------------------
+
+CommandButton::CommandButton(Container* parent, Args a, int index)
+    : Control(parent, ControlKind::CommandButton, Common(a), index), d_(a), s_(a) {}
+
+void CommandButton::Create(HWND parent) {
+    DWORD st = (s_.isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON) | BS_MULTILINE | WS_TABSTOP | WS_GROUP;
+    MakeWindow(parent, 0, "BUTTON", s_.caption, st);
+}
+
+void CommandButton::Caption(const std::string& c) {
+    EnsureLoaded();
+    s_.caption = c;
+    if (Hwnd()) SetWindowTextA(Hwnd(), c.c_str());
+}
+
+void CommandButton::Default(bool d) {
+    EnsureLoaded();
+    if (d)
+        for (Control* c : Parent().Controls())
+            if (c != this && c->Kind() == ControlKind::CommandButton) {
+                auto* b = static_cast<CommandButton*>(c);
+                if (b->s_.isDefault) {
+                    b->s_.isDefault = false;
+                    if (b->Hwnd()) SendMessageA(b->Hwnd(), BM_SETSTYLE, BS_PUSHBUTTON | BS_MULTILINE, TRUE);
+                }
+            }
+    s_.isDefault = d;
+    if (Hwnd()) SendMessageA(Hwnd(), BM_SETSTYLE, (d ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON) | BS_MULTILINE, TRUE);
+}
+
+void CommandButton::Cancel(bool c) {
+    EnsureLoaded();
+    if (c)
+        for (Control* k : Parent().Controls())
+            if (k != this && k->Kind() == ControlKind::CommandButton) static_cast<CommandButton*>(k)->s_.cancel = false;
+    s_.cancel = c;
+}
+
+void CommandButton::Value(bool press) {
+    EnsureLoaded();
+    if (press && onClick) onClick();
+}
+
+void CommandButton::OnCommand(int code) {
+    if (code == BN_CLICKED && onClick) onClick();
+}
+
+// --- Timer ------------------------------------------------------------------------------------
+
+Timer::Timer(Container* parent, Args a, int index)
+    : Control(parent, ControlKind::Timer, Common(a), index), d_(a), s_(a) {}
+
+void Timer::Create(HWND) {
+    ControlAccess::SetId(*this, Parent().nextControlId_++);
+    timerId_ = static_cast<UINT_PTR>(ControlAccess::Id(*this));
+    Apply();
+}
+
+void Timer::Apply() {
+    HWND h = Parent().Hwnd();
+    if (!h || !timerId_) return;
+    if (Enabled() && s_.interval > 0) SetTimer(h, timerId_, s_.interval, nullptr);
+    else KillTimer(h, timerId_);
+}
+
+void Timer::Destroyed() { timerId_ = 0; }
+
+void Timer::Interval(unsigned ms) {
+    EnsureLoaded();
+    s_.interval = ms;
+    Apply();
+}
+
+void Timer::Enabled(bool e) {
+    EnsureLoaded();
+    ControlAccess::State(*this).enabled = e;
+    Apply();
+}
+
+// --- Line -------------------------------------------------------------------------------------
+
+namespace {
+CommonArgs LineCommon(const Line::Args& a) {
+    CommonArgs c = Common(a);
+    c.left = std::min(a.x1, a.x2);
+    c.top = std::min(a.y1, a.y2);
+    c.width = std::max(std::abs(a.x2 - a.x1), TwipsPerPixelX());
+    c.height = std::max(std::abs(a.y2 - a.y1), TwipsPerPixelY());
+    c.tabStop = false;
+    return c;
+}
+}  // namespace
+
+Line::Line(Container* parent, Args a, int index)
+    : Control(parent, ControlKind::Line, LineCommon(a), index), d_(a), s_(a) {}
+
+void Line::Create(HWND parent) { MakeWindow(parent, 0, "STATIC", "", 0); }
+
+void Line::BorderColor(Colour c) {
+    EnsureLoaded();
+    s_.borderColor = c;
+    if (Hwnd()) InvalidateRect(Hwnd(), nullptr, TRUE);
+}
+
+HBRUSH Line::OnCtlColor(HDC dc) {
+    SetBkColor(dc, ToColorRef(s_.borderColor));
+    return Brush(s_.borderColor);
+}
+
+}  // namespace forms
