@@ -30,7 +30,8 @@ TEST(E2EPeer, DISABLED_ServesControls) {
     wc.hInstance = GetModuleHandleA(nullptr);
     wc.lpszClassName = "VowlarkHarnessPeer";
     RegisterClassA(&wc);
-    HWND w = CreateWindowExA(0, wc.lpszClassName, "Harness Peer", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 400, 300,
+    // Captioned once its controls exist, so the caption says it is ready.
+    HWND w = CreateWindowExA(0, wc.lpszClassName, "", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 400, 300,
                              nullptr, nullptr, wc.hInstance, nullptr);
     HWND list = CreateWindowExA(0, "ListBox", "", WS_CHILD | WS_VISIBLE | LBS_MULTIPLESEL, 0, 0, 200, 200, w,
                                 nullptr, wc.hInstance, nullptr);
@@ -42,6 +43,7 @@ TEST(E2EPeer, DISABLED_ServesControls) {
                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(kButton)), wc.hInstance, nullptr);
     CreateWindowExA(0, "Edit", "hello", WS_CHILD | WS_VISIBLE | WS_BORDER, 210, 40, 120, 24, w, nullptr,
                     wc.hInstance, nullptr);
+    SetWindowTextA(w, "Harness Peer");
     MSG m;
     while (GetMessageA(&m, nullptr, 0, 0) > 0) {
         TranslateMessage(&m);
@@ -57,7 +59,7 @@ TEST(E2EHarness, DrivesTheControlsOfAnotherProcess) {
     ASSERT_TRUE(peer);
     HWND main = e2e::WaitForWindow("VowlarkHarnessPeer", "Harness Peer", 15000, peer.pid());
     ASSERT_NE(main, nullptr);
-    HWND list = e2e::WaitForChild(main, "listbox", "", 5000);
+    HWND list = e2e::FindChild(main, "listbox");
     HWND edit = e2e::FindChild(main, "Edit");
     HWND speak = e2e::FindChild(main, "Button", "&Speak");
     ASSERT_TRUE(list && edit && speak);
