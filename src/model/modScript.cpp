@@ -1,6 +1,7 @@
 #include "model/modScript.h"
 
 #include <algorithm>
+#include <charconv>
 #include <new>
 
 #include "model/modMain.h"
@@ -56,11 +57,16 @@ void SplitDelayPrefix(std::string& line, std::int32_t& delay) {
     // A number beyond 32 bits is still far above or below the limits.
     if (!text::RoundToInt32(v, d)) d = v < 0 ? 0 : kMaxDelay;
     delay = std::clamp(d, 0, kMaxDelay);
-    line = std::string(TrimView(rest.substr(1)));
+    // The text after the comma, stripped, moved to the front in place.
+    std::string_view after = TrimView(rest.substr(1));
+    std::size_t from = static_cast<std::size_t>(after.data() - line.data());
+    std::size_t count = after.size();
+    line.erase(0, from);
+    line.resize(count);
 }
 
 void ParseScript(std::string_view data, DuzavuzRows& rows, IndexEntries& index) {
-    rows.Reserve(static_cast<std::size_t>(std::count(data.begin(), data.end(), '\r')) + 1);
+    rows.Reserve(text::CountChar(data, '\r') + 1);
     ForEachLine(data, [&](std::string_view raw) {
         std::string_view t = TrimView(raw);
         if (t.empty()) return;
@@ -70,7 +76,10 @@ void ParseScript(std::string_view data, DuzavuzRows& rows, IndexEntries& index) 
         if (line.empty()) return;
         const std::int32_t number = rows.Count() + 1;
         const bool comment = line[0] == '@' || line[0] == '&';
-        DuzavuzRow& row = rows.Add(line, true, comment, std::to_string(number));
+        char key[16];
+        auto [end, ec] = std::to_chars(key, key + sizeof key, number);
+        (void)ec;
+        DuzavuzRow& row = rows.Add(line, true, comment, std::string_view(key, static_cast<std::size_t>(end - key)));
         row.OriginalText = std::move(line);
         row.Delay = delay;
         const std::string& s = row.OriginalText;
@@ -152,12 +161,12 @@ void LoadCustomVariables(const std::string& groom, const std::string& bride) {
             platform::vbOKOnly | platform::vbInformation, modMain::gAppTitle);
 }
 
-std::string ExpandText(std::string_view s, const CustVars& vars) {
-    std::size_t p1 = s.find('#');
-    if (p1 == std::string_view::npos) return std::string(s);
-    // Built by appending, so a row with many references stays linear.
-    std::string out;
+void ExpandTextInto(std::string_view s, const CustVars& vars, std::string& out) {
+    // Built by appending, so a row with many references stays linear; out
+    // keeps its buffer, so re-expanding a script allocates little.
+    out.clear();
     std::size_t copied = 0;
+    std::size_t p1 = s.find('#');
     while (p1 != std::string_view::npos) {
         std::size_t p2 = s.find('#', p1 + 1);
         if (p2 == std::string_view::npos) break;
@@ -169,6 +178,11 @@ std::string ExpandText(std::string_view s, const CustVars& vars) {
         p1 = s.find('#', p2 + 1);
     }
     out.append(s.substr(copied));
+}
+
+std::string ExpandText(std::string_view s, const CustVars& vars) {
+    std::string out;
+    ExpandTextInto(s, vars, out);
     return out;
 }
 
@@ -178,9 +192,9 @@ void ExpandCustomVariables() {
     const CustVars& vars = gCustomVars ? *gCustomVars : kNone;
     for (DuzavuzRow& row : *gScript.Rows) {
         if (row.IsComment)
-            row.WText = row.OriginalText;
+            row.WText.assign(row.OriginalText);
         else
-            row.WText = ExpandText(row.OriginalText, vars);
+            ExpandTextInto(row.OriginalText, vars, row.WText);
     }
 }
 

@@ -55,5 +55,7 @@ bool ParseCustomVariables(std::string_view data, CustVars& vars);
 // The expanded text of s: "#name#" replaced by the values in vars, one pass,
 // left to right; unknown names stay with their "#" signs.
 std::string ExpandText(std::string_view s, const CustVars& vars);
+// The same into out (its old content is replaced).
+void ExpandTextInto(std::string_view s, const CustVars& vars, std::string& out);
 
 }  // namespace modScript

@@ -1,109 +1,206 @@
 #include "model/script.h"
 
+#include <algorithm>
+
 #include "model/text.h"
 
 namespace model {
 
+namespace {
+constexpr std::size_t kFirstChunk = 8, kMaxChunk = 4096;
+
+std::size_t SlotsFor(std::size_t keys) {
+    std::size_t n = 16;
+    while (n < keys * 2) n *= 2;
+    return n;
+}
+
+std::string Describe(std::int32_t position) {
+    return "No element at position " + std::to_string(position) + " of this collection";
+}
+std::string Describe(std::string_view key) {
+    return "No element with key \"" + std::string(key) + "\" in this collection";
+}
+}  // namespace
+
 template <class T>
-std::size_t KeyedCollection<T>::KeyHash::operator()(std::string_view key) const noexcept {
-    // FNV-1a over the upper case: keys are short ("1".."32767", variable names).
-    std::uint64_t h = 1469598103934665603ull;
-    for (char c : key) h = (h ^ static_cast<unsigned char>(text::UpperChar(c))) * 1099511628211ull;
-    return static_cast<std::size_t>(h);
+std::uint32_t KeyedCollection<T>::Hash(std::string_view key) noexcept {
+    // A polynomial over the upper case: keys are short, and the row numbers
+    // "1".."32767" land on neighbouring slots, which keeps a big load in cache.
+    std::uint32_t h = 0;
+    for (char c : key) h = h * 31u + static_cast<unsigned char>(text::UpperChar(c));
+    return h;
 }
 
 template <class T>
-bool KeyedCollection<T>::KeyEq::operator()(std::string_view a, std::string_view b) const noexcept {
-    return text::IEquals(a, b);
+std::size_t KeyedCollection<T>::Probe(std::string_view key, std::uint32_t hash) const {
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+        std::int32_t s = slots_[i];
+        if (s == 0) return i;
+        auto pos = static_cast<std::size_t>(s - 1);
+        if (hashes_[pos] == hash && text::IEquals(keys_[pos], key)) return i;
+    }
+}
+
+template <class T>
+void KeyedCollection<T>::Refill(std::vector<std::int32_t>& slots) const noexcept {
+    std::fill(slots.begin(), slots.end(), 0);
+    const std::size_t mask = slots.size() - 1;
+    for (std::size_t pos = 0; pos < items_.size(); ++pos) {
+        if (keys_[pos].empty()) continue;
+        std::size_t i = hashes_[pos] & mask;
+        while (slots[i] != 0) i = (i + 1) & mask;
+        slots[i] = static_cast<std::int32_t>(pos + 1);
+    }
+}
+
+template <class T>
+void KeyedCollection<T>::Rehash(std::size_t slotCount) {
+    std::vector<std::int32_t> slots(slotCount, 0);
+    Refill(slots);
+    slots_.swap(slots);
 }
 
 template <class T>
 void KeyedCollection<T>::Reserve(std::size_t n) {
-    items_.reserve(n);
-    keys_.reserve(n);
-    byKey_.reserve(n);
+    std::size_t spare = chunkSize_ - chunkUsed_ + free_.size();
+    if (n > spare) {
+        // Whatever is left of the current chunk is given up; it holds only
+        // empty elements.
+        chunks_.push_back(std::make_unique<T[]>(n));
+        chunkSize_ = n;
+        chunkUsed_ = 0;
+    }
+    items_.reserve(items_.size() + n);
+    keys_.reserve(keys_.size() + n);
+    hashes_.reserve(hashes_.size() + n);
+    std::size_t slots = SlotsFor(keyed_ + n);
+    if (slots > slots_.size()) Rehash(slots);
+}
+
+template <class T>
+T& KeyedCollection<T>::NewElement() {
+    if (!free_.empty()) {
+        T* e = free_.back();
+        free_.pop_back();
+        return *e;
+    }
+    if (chunkUsed_ == chunkSize_) {
+        std::size_t size = chunkSize_ == 0 ? kFirstChunk : std::min(chunkSize_ * 2, kMaxChunk);
+        chunks_.push_back(std::make_unique<T[]>(size));
+        chunkSize_ = size;
+        chunkUsed_ = 0;
+    }
+    return chunks_.back()[chunkUsed_++];
+}
+
+template <class T>
+void KeyedCollection<T>::Discard(T& element) {
+    element = T{};
+    try {
+        free_.push_back(&element);
+    } catch (...) {
+        // The chunk still owns it; it is only not reused.
+    }
+}
+
+template <class T>
+T& KeyedCollection<T>::Insert(T& element, std::string_view key) {
+    const bool keyed = !key.empty();
+    const std::uint32_t hash = keyed ? Hash(key) : 0;
+    std::string keyCopy;
+    try {
+        // Everything that can fail happens before the collection changes.
+        keyCopy.assign(key);
+        if (items_.size() == items_.capacity()) {
+            std::size_t n = std::max<std::size_t>(kFirstChunk, items_.size() * 2);
+            items_.reserve(n);
+            keys_.reserve(n);
+            hashes_.reserve(n);
+        }
+        if (keyed && SlotsFor(keyed_ + 1) > slots_.size()) Rehash(SlotsFor(keyed_ + 1));
+    } catch (...) {
+        Discard(element);
+        throw;
+    }
+    std::size_t slot = 0;
+    if (keyed) {
+        slot = Probe(key, hash);
+        if (slots_[slot] != 0) {
+            Discard(element);
+            throw DuplicateKeyError("Key is already associated with an element of this collection: " +
+                                    std::string(key));
+        }
+    }
+    items_.push_back(&element);
+    keys_.push_back(std::move(keyCopy));
+    hashes_.push_back(hash);
+    if (keyed) {
+        slots_[slot] = static_cast<std::int32_t>(items_.size());
+        ++keyed_;
+    }
+    return element;
 }
 
 template <class T>
 T* KeyedCollection<T>::Find(std::int32_t position) const {
     if (position < 1 || position > Count()) return nullptr;
-    return items_[static_cast<std::size_t>(position - 1)].get();
+    return items_[static_cast<std::size_t>(position - 1)];
 }
 
 template <class T>
 T* KeyedCollection<T>::Find(std::string_view key) const {
-    if (key.empty() || byKey_.empty()) return nullptr;
-    auto it = byKey_.find(key);
-    return it == byKey_.end() ? nullptr : it->second;
-}
-
-template <class T>
-T& KeyedCollection<T>::Insert(std::unique_ptr<T> item, std::string_view key) {
-    T* raw = item.get();
-    if (!key.empty()) {
-        auto [it, added] = byKey_.emplace(std::string(key), raw);
-        if (!added) throw DuplicateKeyError("Key is already associated with an element of this collection: " +
-                                            std::string(key));
-        try {
-            items_.push_back(std::move(item));
-            keys_.emplace_back(key);
-        } catch (...) {
-            if (items_.size() > keys_.size()) items_.pop_back();
-            byKey_.erase(it);
-            throw;
-        }
-    } else {
-        items_.push_back(std::move(item));
-        try {
-            keys_.emplace_back();
-        } catch (...) {
-            items_.pop_back();
-            throw;
-        }
-    }
-    return *raw;
+    if (key.empty() || keyed_ == 0) return nullptr;
+    std::int32_t s = slots_[Probe(key, Hash(key))];
+    return s == 0 ? nullptr : items_[static_cast<std::size_t>(s - 1)];
 }
 
 template <class T>
 T& KeyedCollection<T>::Get(std::int32_t position) const {
     T* p = Find(position);
-    if (!p) throw NotFoundError("No element at position " + std::to_string(position) + " of this collection");
+    if (!p) throw NotFoundError(Describe(position));
     return *p;
 }
 
 template <class T>
 T& KeyedCollection<T>::Get(std::string_view key) const {
     T* p = Find(key);
-    if (!p) throw NotFoundError("No element with key \"" + std::string(key) + "\" in this collection");
+    if (!p) throw NotFoundError(Describe(key));
     return *p;
 }
 
 template <class T>
 void KeyedCollection<T>::Remove(std::int32_t position) {
-    if (position < 1 || position > Count())
-        throw NotFoundError("No element at position " + std::to_string(position) + " of this collection");
-    auto i = static_cast<std::size_t>(position - 1);
-    if (!keys_[i].empty()) byKey_.erase(keys_[i]);
-    items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(i));
-    keys_.erase(keys_.begin() + static_cast<std::ptrdiff_t>(i));
+    if (position < 1 || position > Count()) throw NotFoundError(Describe(position));
+    const auto i = static_cast<std::ptrdiff_t>(position - 1);
+    T* element = items_[static_cast<std::size_t>(i)];
+    if (!keys_[static_cast<std::size_t>(i)].empty()) --keyed_;
+    items_.erase(items_.begin() + i);
+    keys_.erase(keys_.begin() + i);
+    hashes_.erase(hashes_.begin() + i);
+    // Positions after it moved up; the table refers to positions.
+    if (!slots_.empty()) Refill(slots_);
+    Discard(*element);
 }
 
 template <class T>
 void KeyedCollection<T>::Remove(std::string_view key) {
-    T* p = Find(key);
-    if (!p) throw NotFoundError("No element with key \"" + std::string(key) + "\" in this collection");
-    for (std::size_t i = 0; i < items_.size(); ++i)
-        if (items_[i].get() == p) {
-            Remove(static_cast<std::int32_t>(i + 1));
-            return;
-        }
+    std::int32_t s = (key.empty() || keyed_ == 0) ? 0 : slots_[Probe(key, Hash(key))];
+    if (s == 0) throw NotFoundError(Describe(key));
+    Remove(s);
 }
 
 template <class T>
 void KeyedCollection<T>::Clear() {
-    byKey_.clear();
+    slots_.clear();
+    hashes_.clear();
     keys_.clear();
     items_.clear();
+    free_.clear();
+    chunks_.clear();
+    chunkSize_ = chunkUsed_ = 0;
+    keyed_ = 0;
 }
 
 template class KeyedCollection<DuzavuzRow>;
@@ -111,28 +208,28 @@ template class KeyedCollection<IndexEntry>;
 template class KeyedCollection<CustVar>;
 
 DuzavuzRow& DuzavuzRows::Add(std::string wtext, bool isEnabled, bool isComment, std::string_view key) {
-    auto row = std::make_unique<DuzavuzRow>();
-    row->WText = std::move(wtext);
-    row->IsEnabled = isEnabled;
-    row->IsComment = isComment;
-    row->IndexPointer = -1;
-    return Insert(std::move(row), key);
+    DuzavuzRow& row = NewElement();
+    row.WText = std::move(wtext);
+    row.IsEnabled = isEnabled;
+    row.IsComment = isComment;
+    row.IndexPointer = -1;
+    return Insert(row, key);
 }
 
 IndexEntry& IndexEntries::Add(std::string itext, std::int32_t scriptPointer, std::int32_t listPointer,
                               std::string_view key) {
-    auto e = std::make_unique<IndexEntry>();
-    e->IText = std::move(itext);
-    e->ScriptPointer = scriptPointer;
-    e->ListPointer = listPointer;
-    return Insert(std::move(e), key);
+    IndexEntry& e = NewElement();
+    e.IText = std::move(itext);
+    e.ScriptPointer = scriptPointer;
+    e.ListPointer = listPointer;
+    return Insert(e, key);
 }
 
 CustVar& CustVars::Add(std::string varName, std::string varValue, std::string_view key) {
-    auto v = std::make_unique<CustVar>();
-    v->VarName = std::move(varName);
-    v->VarValue = std::move(varValue);
-    return Insert(std::move(v), key);
+    CustVar& v = NewElement();
+    v.VarName = std::move(varName);
+    v.VarValue = std::move(varValue);
+    return Insert(v, key);
 }
 
 }  // namespace model

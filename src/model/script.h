@@ -8,7 +8,6 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace model {
@@ -32,12 +31,14 @@ public:
 // Ordered elements, each optionally filed under a text key compared without
 // regard to case. Elements are owned by the collection and never move: a
 // reference stays valid until that element is removed or the collection dies.
+// Elements live in chunks and keys in an open-addressing table, so that a
+// script of 32,767 rows loads without a heap block per row or per key.
 template <class T>
 class KeyedCollection {
 public:
     class iterator {
     public:
-        using Inner = typename std::vector<std::unique_ptr<T>>::const_iterator;
+        using Inner = typename std::vector<T*>::const_iterator;
         using iterator_category = std::forward_iterator_tag;
         using value_type = T;
         using difference_type = std::ptrdiff_t;
@@ -46,7 +47,7 @@ public:
         iterator() = default;
         explicit iterator(Inner it) : it_(it) {}
         T& operator*() const { return **it_; }
-        T* operator->() const { return it_->get(); }
+        T* operator->() const { return *it_; }
         iterator& operator++() {
             ++it_;
             return *this;
@@ -68,6 +69,7 @@ public:
     KeyedCollection& operator=(const KeyedCollection&) = delete;
 
     std::int32_t Count() const { return static_cast<std::int32_t>(items_.size()); }
+    // Room for n more elements and keys without further allocation.
     void Reserve(std::size_t n);
 
     iterator begin() const { return iterator(items_.begin()); }
@@ -83,25 +85,30 @@ public:
     void Clear();
 
 protected:
-    // Files a new element under key (none when empty); throws
-    // DuplicateKeyError and keeps nothing when the key is held.
-    T& Insert(std::unique_ptr<T> item, std::string_view key);
+    // A fresh element, not yet in the collection.
+    T& NewElement();
+    // Appends the element from NewElement under key (none when empty); throws
+    // DuplicateKeyError, discarding the element, when the key is held.
+    T& Insert(T& element, std::string_view key);
     T& Get(std::int32_t position) const;
     T& Get(std::string_view key) const;
 
 private:
-    // Keys hash and compare without regard to case, looked up without copies.
-    struct KeyHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view key) const noexcept;
-    };
-    struct KeyEq {
-        using is_transparent = void;
-        bool operator()(std::string_view a, std::string_view b) const noexcept;
-    };
-    std::vector<std::unique_ptr<T>> items_;
-    std::vector<std::string> keys_;  // per element, its key as given ("" = none)
-    std::unordered_map<std::string, T*, KeyHash, KeyEq> byKey_;
+    static std::uint32_t Hash(std::string_view key) noexcept;
+    // Slot index of key, or of the empty slot where it would go.
+    std::size_t Probe(std::string_view key, std::uint32_t hash) const;
+    void Rehash(std::size_t slotCount);
+    void Refill(std::vector<std::int32_t>& slots) const noexcept;
+    void Discard(T& element);
+
+    std::vector<std::unique_ptr<T[]>> chunks_;
+    std::size_t chunkSize_ = 0, chunkUsed_ = 0;
+    std::vector<T*> free_;             // discarded or removed elements, reused first
+    std::vector<T*> items_;            // in order
+    std::vector<std::string> keys_;    // per position, the key as given ("" = none)
+    std::vector<std::uint32_t> hashes_;  // per position
+    std::vector<std::int32_t> slots_;  // position + 1 per slot; 0 = empty
+    std::size_t keyed_ = 0;
 };
 
 // One non-empty line of the script file.

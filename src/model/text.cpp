@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <new>
 
@@ -29,20 +30,6 @@ std::string_view TrimView(std::string_view s, bool left, bool right) {
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Upper-case table of code page 1252.
-constexpr std::array<unsigned char, 256> MakeUpper() {
-    std::array<unsigned char, 256> map{};
-    for (int i = 0; i < 256; ++i) map[i] = static_cast<unsigned char>(i);
-    for (int c = 'a'; c <= 'z'; ++c) map[c] = static_cast<unsigned char>(c - 32);
-    for (int c = 0xE0; c <= 0xFE; ++c)
-        if (c != 0xF7) map[c] = static_cast<unsigned char>(c - 32);
-    map[0x9A] = 0x8A;
-    map[0x9C] = 0x8C;
-    map[0x9E] = 0x8E;
-    map[0xFF] = 0x9F;
-    return map;
-}
-constexpr std::array<unsigned char, 256> kUpper = MakeUpper();
 
 }  // namespace
 
@@ -144,8 +131,6 @@ std::int32_t ValInt32(std::string_view s, std::int32_t ifOutOfRange) {
     return RoundToInt32(Val(s), r) ? r : ifOutOfRange;
 }
 
-char UpperChar(char c) { return static_cast<char>(kUpper[static_cast<unsigned char>(c)]); }
-
 std::string UCase(std::string_view s) {
     std::string r(s);
     for (auto& c : r) c = UpperChar(c);
@@ -203,9 +188,22 @@ std::string ReplaceFirst(std::string_view s, std::string_view what, std::string_
     return r;
 }
 
+std::size_t CountChar(std::string_view data, char c) {
+    std::size_t n = 0;
+    const char* p = data.data();
+    const char* end = p + data.size();
+    while (p < end) {
+        const void* hit = std::memchr(p, c, static_cast<std::size_t>(end - p));
+        if (!hit) break;
+        ++n;
+        p = static_cast<const char*>(hit) + 1;
+    }
+    return n;
+}
+
 std::vector<std::string> SplitLines(std::string_view data) {
     std::vector<std::string> lines;
-    lines.reserve(static_cast<std::size_t>(std::count(data.begin(), data.end(), '\r')) + 1);
+    lines.reserve(CountChar(data, '\r') + 1);
     ForEachLine(data, [&](std::string_view line) { lines.emplace_back(line); });
     return lines;
 }
@@ -224,6 +222,24 @@ ReadStatus ReadFile(const std::string& path, std::string& out) {
 #endif
     ReadStatus status = ReadStatus::Ok;
     try {
+        // Files that know their size are read in one go; the loop below takes
+        // whatever else there is (a file that grew, a device without a size).
+        long size = -1;
+        if (std::fseek(f, 0, SEEK_END) == 0) size = std::ftell(f);
+        if (std::fseek(f, 0, SEEK_SET) != 0) {
+            std::fclose(f);
+            return ReadStatus::ReadFailed;
+        }
+        if (size > 0) {
+            out.resize(static_cast<std::size_t>(size));
+            std::size_t got = std::fread(out.data(), 1, out.size(), f);
+            out.resize(got);
+            if (got < static_cast<std::size_t>(size)) {
+                if (std::ferror(f)) status = ReadStatus::ReadFailed;
+                std::fclose(f);
+                return status;
+            }
+        }
         char buf[65536];
         for (;;) {
             std::size_t got = std::fread(buf, 1, sizeof buf, f);

@@ -4,6 +4,7 @@
 // a second trim, number reader or upper-case function elsewhere.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -32,8 +33,25 @@ bool RoundToInt16(double v, std::int16_t& out);
 // Val, rounded to 32 bits; ifOutOfRange when it does not fit.
 std::int32_t ValInt32(std::string_view s, std::int32_t ifOutOfRange);
 
-// Upper case of one ANSI character / a text in code page 1252.
-char UpperChar(char c);
+namespace detail {
+constexpr std::array<unsigned char, 256> MakeUpper() {
+    std::array<unsigned char, 256> map{};
+    for (int i = 0; i < 256; ++i) map[i] = static_cast<unsigned char>(i);
+    for (int c = 'a'; c <= 'z'; ++c) map[c] = static_cast<unsigned char>(c - 32);
+    for (int c = 0xE0; c <= 0xFE; ++c)
+        if (c != 0xF7) map[c] = static_cast<unsigned char>(c - 32);
+    map[0x9A] = 0x8A;
+    map[0x9C] = 0x8C;
+    map[0x9E] = 0x8E;
+    map[0xFF] = 0x9F;
+    return map;
+}
+inline constexpr std::array<unsigned char, 256> kUpper = MakeUpper();
+}  // namespace detail
+
+// Upper case of one ANSI character / a text in code page 1252: a-z, the
+// Latin-1 letters 0xE0-0xFE but 0xF7, and 0x9A, 0x9C, 0x9E, 0xFF.
+inline char UpperChar(char c) { return static_cast<char>(detail::kUpper[static_cast<unsigned char>(c)]); }
 std::string UCase(std::string_view s);
 
 // Equal without regard to case (through UpperChar).
@@ -62,6 +80,9 @@ std::string ReplaceFirst(std::string_view s, std::string_view what, std::string_
 // A last line without a line end counts; data ending in a line end has no
 // empty line after it. Empty data gives no lines.
 std::vector<std::string> SplitLines(std::string_view data);
+
+// Number of occurrences of c in data (a quick upper bound for line counts).
+std::size_t CountChar(std::string_view data, char c);
 
 // The same lines, visited in order without copies: f(std::string_view line).
 template <class F>

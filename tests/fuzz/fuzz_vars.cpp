@@ -1,0 +1,25 @@
+// Variables files: any bytes give a collection that holds groom and bride
+// first and whose names are unique; expansion of the same bytes never fails.
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "doubles/doubles.h"
+#include "model/modScript.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    doubles::FakeServices fakes;
+    CustVars vars;
+    vars.Add("groom", "", "groom");
+    vars.Add("bride", "", "bride");
+    (void)modScript::ParseCustomVariables(bytes, vars);
+    if (vars.Item(1)->VarName != "groom" || vars.Item(2)->VarName != "bride") std::abort();
+    for (const CustVar& v : vars) {
+        if (v.VarValue.find('#') != std::string::npos) std::abort();
+        if (vars.Item(v.VarName) != &v) std::abort();
+    }
+    std::string expanded = modScript::ExpandText(bytes, vars);
+    (void)expanded;
+    return 0;
+}
