@@ -1,3 +1,85 @@
+// The program: services, windows wired to each other, the tip window first,
+// then the message loop until the main window has closed.
 #include <windows.h>
+#include <commctrl.h>
 
-int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) { return 0; }
+#include <string>
+
+#include "mainwindow/frmDynamic.h"
+#include "mainwindow/frmVowlark.h"
+#include "mainwindow/integration.h"
+#include "model/modMain.h"
+#include "model/modScript.h"
+#include "platform/forms/forms.h"
+#include "platform/fs.h"
+#include "platform/win32/services_win32.h"
+#include "welcome/frmIntro.h"
+#include "welcome/frmTip.h"
+#include "welcome/welcome.h"
+
+namespace {
+
+std::string ExeFolder() {
+    char path[MAX_PATH * 2] = {};
+    const DWORD n = GetModuleFileNameA(nullptr, path, static_cast<DWORD>(sizeof path));
+    if (n == 0 || n >= sizeof path) return ".";
+    return fsx::FolderOf(std::string(path, n));
+}
+
+// Ends the process at once: no window's unload runs, nothing is saved.
+[[noreturn]] void EndProgram() { ExitProcess(0); }
+
+// What the main window's load set up for the hotkeys: the message hook, the
+// registrations and the three atoms. The in-game tools fill the hook.
+void ReleaseHotkeysAndHook() { mainwindow::CallHook(mainwindow::gHooks.releaseHotkeysAndHook); }
+
+// The about box (frmAbout), modal: not built yet.
+void ShowAboutBox() {}
+
+// The credits window (frmCredits), modal: not built yet.
+void ShowCredits() {}
+
+void WireWindows() {
+    welcome::gShowMainWindow = [] { forms::Instance<frmVowlark>().Show(forms::vbModeless); };
+    welcome::gShowAboutBox = ShowAboutBox;
+    welcome::gShowCredits = ShowCredits;
+
+    auto& hooks = mainwindow::gHooks;
+    hooks.showWelcomeModal = [] { forms::Instance<frmIntro>().Show(forms::vbModal); };
+    hooks.showDynamicVariables = [] { forms::Instance<frmDynamic>().Show(forms::vbModal); };
+    hooks.showAbout = ShowAboutBox;
+    hooks.showCredits = ShowCredits;
+    hooks.mainWindowClosed = [] { PostQuitMessage(0); };
+    // The in-game tools (hotkeys and their hook, bars, edit box, screenshots,
+    // book writer) and the authoring dialogs fill their own hooks here once
+    // they exist.
+
+    modScript::gReleaseForFatalExit = ReleaseHotkeysAndHook;
+    modScript::gEndProgram = EndProgram;
+}
+
+}  // namespace
+
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+    modMain::gAppPath = ExeFolder();
+    platform::win32::InstallWin32Services();
+
+    INITCOMMONCONTROLSEX icc{sizeof icc, ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES | ICC_TAB_CLASSES |
+                                             ICC_BAR_CLASSES | ICC_LISTVIEW_CLASSES | ICC_TREEVIEW_CLASSES};
+    InitCommonControlsEx(&icc);
+
+    // Every wait of the program goes through the forms' key handling.
+    platform::win32::SetMessageFilter(&forms::PreTranslate);
+    forms::SetHelpHandler([](forms::Form& f) {
+        modMain::ShowFormHelp(reinterpret_cast<platform::WindowHandle>(f.Hwnd()), f.HelpContextID());
+    });
+    WireWindows();
+
+    // The first window. With tips off its load closes it again at once, and
+    // that close has already shown the main window.
+    frmTip& tip = forms::Instance<frmTip>();
+    tip.Load();
+    if (tip.Loaded()) tip.Show(forms::vbModeless);
+
+    return forms::RunMessageLoop();
+}
