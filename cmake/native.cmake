@@ -23,6 +23,12 @@ endif()
 # Fuzz targets: one per reader. Built with libFuzzer under clang; without it
 # each target still builds as a corpus replayer that the test suite runs.
 file(GLOB FUZZ_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/fuzz/fuzz_*.cpp)
+if(VOWLARK_FUZZ)
+  # The fuzzers are guided by coverage of the readers they drive, which live
+  # in the core library: instrument it too.
+  target_compile_options(vowlark_core PRIVATE -fsanitize=fuzzer-no-link,address,undefined)
+  target_link_options(vowlark_core INTERFACE -fsanitize=address,undefined)
+endif()
 foreach(src ${FUZZ_SOURCES})
   get_filename_component(name ${src} NAME_WE)
   if(VOWLARK_FUZZ)
