@@ -211,15 +211,19 @@ std::string FindMatch(const std::string& folder, const std::string& name, bool f
 
 std::string Resolve(const std::string& path, bool filesOnly) {
     if (Unusable(path)) return {};
-    Kind k = KindOf(path);
-    if (filesOnly ? k == Kind::File : k != Kind::None) return path;
-    std::string name = FileNameOf(path);
-    std::string folder = FolderOf(path);
-    if (folder.empty()) {
-        std::string found = FindMatch(".", name, filesOnly);
-        return found.empty() ? found : FileNameOf(found);
+    try {
+        Kind k = KindOf(path);
+        if (filesOnly ? k == Kind::File : k != Kind::None) return path;
+        std::string name = FileNameOf(path);
+        std::string folder = FolderOf(path);
+        if (folder.empty()) {
+            std::string found = FindMatch(".", name, filesOnly);
+            return found.empty() ? found : FileNameOf(found);
+        }
+        return FindMatch(folder, name, filesOnly);
+    } catch (...) {
+        return {};
     }
-    return FindMatch(folder, name, filesOnly);
 }
 }  // namespace
 
