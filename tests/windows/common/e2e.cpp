@@ -32,12 +32,13 @@ struct Search {
     const std::string* cls;
     const std::string* caption;
     DWORD pid;
+    bool hiddenToo;
     std::vector<HWND> found;
 };
 
 BOOL CALLBACK Collect(HWND w, LPARAM lp) {
     auto* s = reinterpret_cast<Search*>(lp);
-    if (Matches(w, *s->cls, *s->caption, s->pid)) s->found.push_back(w);
+    if ((s->hiddenToo || IsWindowVisible(w)) && Matches(w, *s->cls, *s->caption, s->pid)) s->found.push_back(w);
     return TRUE;
 }
 
@@ -252,20 +253,21 @@ std::string CaptionOf(HWND w) {
     return s;
 }
 
-std::vector<HWND> TopLevels(const std::string& cls, const std::string& caption, DWORD pid) {
-    Search s{&cls, &caption, pid, {}};
+std::vector<HWND> TopLevels(const std::string& cls, const std::string& caption, DWORD pid, bool hiddenToo) {
+    Search s{&cls, &caption, pid, hiddenToo, {}};
     EnumWindows(Collect, reinterpret_cast<LPARAM>(&s));
     return s.found;
 }
 
-HWND FindTopLevel(const std::string& cls, const std::string& caption, DWORD pid) {
-    auto all = TopLevels(cls, caption, pid);
+HWND FindTopLevel(const std::string& cls, const std::string& caption, DWORD pid, bool hiddenToo) {
+    auto all = TopLevels(cls, caption, pid, hiddenToo);
     return all.empty() ? nullptr : all.front();
 }
 
-HWND WaitForWindow(const std::string& cls, const std::string& caption, unsigned timeoutMs, DWORD pid) {
+HWND WaitForWindow(const std::string& cls, const std::string& caption, unsigned timeoutMs, DWORD pid,
+                   bool hiddenToo) {
     HWND found = nullptr;
-    WaitUntil([&] { return (found = FindTopLevel(cls, caption, pid)) != nullptr; }, timeoutMs);
+    WaitUntil([&] { return (found = FindTopLevel(cls, caption, pid, hiddenToo)) != nullptr; }, timeoutMs);
     return found;
 }
 
@@ -275,13 +277,13 @@ bool WaitGone(HWND w, unsigned timeoutMs) {
 
 std::vector<HWND> Children(HWND parent, const std::string& cls) {
     std::string any;
-    Search s{&cls, &any, 0, {}};
+    Search s{&cls, &any, 0, true, {}};
     EnumChildWindows(parent, Collect, reinterpret_cast<LPARAM>(&s));
     return s.found;
 }
 
 HWND FindChild(HWND parent, const std::string& cls, const std::string& caption) {
-    Search s{&cls, &caption, 0, {}};
+    Search s{&cls, &caption, 0, true, {}};
     EnumChildWindows(parent, Collect, reinterpret_cast<LPARAM>(&s));
     return s.found.empty() ? nullptr : s.found.front();
 }

@@ -115,14 +115,19 @@ private:
     size_t skip_ = 0;
 };
 
-// Windows. An empty class or caption matches any; pid 0 matches any process.
+// Top-level windows a user can see (hidden ones are left out unless asked
+// for). An empty class or caption matches any; pid 0 matches any process.
 std::string ClassOf(HWND w);
 std::string CaptionOf(HWND w);  // GetWindowText: no message sent
-HWND FindTopLevel(const std::string& cls, const std::string& caption = "", DWORD pid = 0);
-std::vector<HWND> TopLevels(const std::string& cls, const std::string& caption = "", DWORD pid = 0);
-HWND WaitForWindow(const std::string& cls, const std::string& caption, unsigned timeoutMs, DWORD pid = 0);
+HWND FindTopLevel(const std::string& cls, const std::string& caption = "", DWORD pid = 0,
+                  bool hiddenToo = false);
+std::vector<HWND> TopLevels(const std::string& cls, const std::string& caption = "", DWORD pid = 0,
+                            bool hiddenToo = false);
+HWND WaitForWindow(const std::string& cls, const std::string& caption, unsigned timeoutMs, DWORD pid = 0,
+                   bool hiddenToo = false);
 bool WaitGone(HWND w, unsigned timeoutMs);
-// A child at any depth; the class compares without regard to case, the caption exactly.
+// A child at any depth, hidden or not; the class compares without regard to
+// case, the caption exactly.
 HWND FindChild(HWND parent, const std::string& cls, const std::string& caption = "");
 std::vector<HWND> Children(HWND parent, const std::string& cls = "");
 HWND WaitForChild(HWND parent, const std::string& cls, const std::string& caption, unsigned timeoutMs);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "common/e2e.h"
 #include "platform/seam.h"
@@ -14,7 +15,8 @@
 
 namespace {
 
-// Runs `answer` on the dialog titled `title` of this process once it shows.
+// Runs `answer` on the dialog titled `title` (any title when empty) of this
+// process once it shows.
 class Answerer {
 public:
     Answerer(std::string title, std::function<void(HWND)> answer)
@@ -80,6 +82,55 @@ TEST(Prompts, MessageBoxReturnsTheButtonPressed) {
     ASSERT_TRUE(a.found());
     EXPECT_EQ(text, "Save the changes?");
     EXPECT_EQ(answer, platform::vbNo);
+}
+
+TEST(Prompts, FileDialogsShowTheFilterAndAnswerTheChosenPath) {
+    platform::win32::InstallWin32Services();
+    char temp[MAX_PATH] = {};
+    GetTempPathA(MAX_PATH, temp);
+    std::string dir = temp;
+    if (dir.back() == '\\') dir.pop_back();
+    platform::FileDialogArgs args;
+    args.title = "Seam Save";
+    args.filter = "Text files (*.txt)|*.txt|All files (*.*)|*.*";
+    args.initialDir = dir;
+    args.fileName = "vows.txt";
+
+    std::vector<std::string> types;
+    Answerer ok("Seam Save", [&](HWND d) {
+        HWND typeBox = GetDlgItem(d, 0x470);  // the file-type combo box
+        int n = static_cast<int>(SendMessageA(typeBox, CB_GETCOUNT, 0, 0));
+        for (int i = 0; i < n; ++i) {
+            char buf[128] = {};
+            SendMessageA(typeBox, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(buf));
+            types.push_back(buf);
+        }
+        Press(d, IDOK);
+    });
+    auto saved = platform::Prompts().FileSave(args);
+    ASSERT_TRUE(ok.found());
+    EXPECT_EQ(types, (std::vector<std::string>{"Text files (*.txt)", "All files (*.*)"}));
+    ASSERT_TRUE(saved.has_value());
+    std::string expected = dir;
+    expected += "\\vows.txt";
+    EXPECT_EQ(_stricmp(saved->c_str(), expected.c_str()), 0) << *saved;
+
+    args.title = "Seam Open";
+    Answerer cancel("Seam Open", [](HWND d) { Press(d, IDCANCEL); });
+    EXPECT_EQ(platform::Prompts().FileOpen(args), std::nullopt);
+    EXPECT_TRUE(cancel.found());
+}
+
+TEST(Prompts, ColourDialogAnswersTheColourOrNothing) {
+    platform::win32::InstallWin32Services();
+    {
+        Answerer ok("", [](HWND d) { Press(d, IDOK); });
+        EXPECT_EQ(platform::Prompts().ChooseColour(0x00336699), 0x00336699u);
+        EXPECT_TRUE(ok.found());
+    }
+    Answerer cancel("", [](HWND d) { Press(d, IDCANCEL); });
+    EXPECT_EQ(platform::Prompts().ChooseColour(0x00336699), std::nullopt);
+    EXPECT_TRUE(cancel.found());
 }
 
 }  // namespace
