@@ -96,6 +96,11 @@ void frmTip::chkLoadTipsAtStartup_Click() {
 
 void frmTip::Form_Unload(int& /*cancel*/) {
     if (mEnding) return;
-    if (!gMainFormShown && welcome::gShowMainWindow) welcome::gShowMainWindow();
+    if (!gMainFormShown && welcome::gShowMainWindow) {
+        // The main window's load may show the welcome window: the closing
+        // tip window should not linger behind it.
+        Hide();
+        welcome::gShowMainWindow();
+    }
     gMainFormShown = true;
 }

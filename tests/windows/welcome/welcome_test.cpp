@@ -88,6 +88,9 @@ protected:
         for (forms::Form* f : {static_cast<forms::Form*>(&forms::Instance<frmTip>()),
                                static_cast<forms::Form*>(&forms::Instance<frmIntro>())})
             if (f->Loaded()) f->Unload();
+        // The real program, started by other tests, must not take this
+        // process for a running copy.
+        welcome::ReleaseInstanceMark();
         welcome::gShowAboutBox = nullptr;
         welcome::gShowCredits = nullptr;
         modScript::gEndProgram = savedEnd_;

@@ -1,0 +1,109 @@
+// The real program started as a user starts it: the tip window first, the
+// welcome window after an upgrade, then the main window; a second start is
+// refused while the first runs.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <string>
+
+#include "common/e2e.h"
+
+namespace {
+
+constexpr unsigned kWait = 15000;
+
+e2e::Process StartProgram() {
+    auto p = e2e::Process::Start(e2e::Quote(e2e::BinPath("Vowlark.exe")));
+    EXPECT_TRUE(p);
+    return p;
+}
+
+// The main window: caption "Vowlark", and the program's own menu bar.
+HWND WaitForMainWindow(DWORD pid) {
+    HWND found = nullptr;
+    e2e::WaitUntil(
+        [&] {
+            for (HWND w : e2e::TopLevels("", "Vowlark", pid))
+                if (e2e::ClassOf(w) != "#32770" && IsWindowVisible(w) && GetMenu(w)) found = w;
+            return found != nullptr;
+        },
+        kWait);
+    return found;
+}
+
+// A window of that caption once it is shown (its load has run to its end).
+HWND WaitForShown(const std::string& caption, DWORD pid) {
+    HWND found = nullptr;
+    e2e::WaitUntil(
+        [&] {
+            for (HWND w : e2e::TopLevels("", caption, pid))
+                if (IsWindowVisible(w)) found = w;
+            return found != nullptr;
+        },
+        kWait);
+    return found;
+}
+
+bool EverShown(const std::string& caption, DWORD pid) {
+    for (HWND w : e2e::TopLevels("", caption, pid))
+        if (IsWindowVisible(w)) return true;
+    return false;
+}
+
+void CloseProgram(e2e::Process& p, HWND main) {
+    e2e::Close(main);
+    EXPECT_TRUE(p.Wait(kWait)) << "the program did not end with its main window";
+}
+
+TEST(StartUp, FirstRunGoesThroughTipAndWelcomeToTheMainWindowAndRefusesASecondCopy) {
+    e2e::DeleteSettings();
+    e2e::Process first = StartProgram();
+
+    HWND tip = WaitForShown("Vowlark - Tip of the Day", first.pid());
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(e2e::ReadSetting("Options", "Show Tips at Startup"), "1");
+    HWND check = e2e::FindChild(tip, "Button", "&Show Tips at Startup");
+    ASSERT_NE(check, nullptr);
+    EXPECT_EQ(SendMessageA(check, BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_FALSE(EverShown("Vowlark", first.pid())) << "main window before the tip closed";
+
+    // Closing the tip window loads the main window, whose load shows the
+    // welcome window first and waits for it.
+    e2e::ClickAsync(e2e::FindChild(tip, "Button", "OK"));
+    HWND intro = WaitForShown("Vowlark release notes", first.pid());
+    ASSERT_NE(intro, nullptr);
+    EXPECT_FALSE(IsWindowVisible(tip));
+    e2e::Click(e2e::FindChild(intro, "Button", "&Do not show this window again"));
+    e2e::ClickAsync(e2e::FindChild(intro, "Button", "OK"));
+    HWND main = WaitForMainWindow(first.pid());
+    ASSERT_NE(main, nullptr);
+    EXPECT_TRUE(e2e::WaitGone(tip, kWait));
+    EXPECT_EQ(e2e::ReadSetting("Options", "Last Installed Version"), "3.1.0");
+
+    // A second start while the first runs: the message, then that copy ends.
+    e2e::Process second = StartProgram();
+    HWND box = e2e::WaitForWindow("#32770", "Vowlark", kWait, second.pid());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(e2e::MessageBoxText(box), "You cannot run two instances of Vowlark at a same time");
+    EXPECT_FALSE(EverShown("Vowlark - Tip of the Day", second.pid()));
+    e2e::ClickAsync(e2e::FindChild(box, "Button", "OK"));
+    EXPECT_TRUE(second.Wait(kWait));
+    EXPECT_TRUE(first.Running());
+
+    CloseProgram(first, main);
+}
+
+TEST(StartUp, TipsOffAndWelcomeSeenStartStraightAtTheMainWindow) {
+    e2e::DeleteSettings();
+    e2e::WriteSetting("Options", "Show Tips at Startup", "0");
+    e2e::WriteSetting("Options", "Last Installed Version", "3.1.0");
+    e2e::Process p = StartProgram();
+    HWND main = WaitForMainWindow(p.pid());
+    ASSERT_NE(main, nullptr);
+    EXPECT_FALSE(EverShown("Vowlark - Tip of the Day", p.pid()));
+    EXPECT_FALSE(EverShown("Vowlark release notes", p.pid()));
+    EXPECT_EQ(e2e::ReadSetting("Options", "Show Tips at Startup"), "0");
+    CloseProgram(p, main);
+}
+
+}  // namespace
