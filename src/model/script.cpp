@@ -119,7 +119,7 @@ T& KeyedCollection<T>::Insert(T& element, std::string_view key) {
             keys_.reserve(n);
             hashes_.reserve(n);
         }
-        if (keyed && SlotsFor(keyed_ + 1) > slots_.size()) Rehash(SlotsFor(keyed_ + 1));
+        if (keyed && (keyed_ + 1) * 2 > slots_.size()) Rehash(SlotsFor(keyed_ + 1));
     } catch (...) {
         Discard(element);
         throw;

@@ -115,9 +115,12 @@ public:
     std::map<std::string, double> nsPerIteration;
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
-        for (const auto& r : runs)
-            if (r.iterations > 0) nsPerIteration[r.benchmark_name()] = r.GetAdjustedRealTime() *
-                                                                     Multiplier(r.time_unit);
+        // With repetitions the median stands for the benchmark.
+        for (const auto& r : runs) {
+            const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
+            if ((r.run_type == Run::RT_Iteration && r.iterations > 0) || median)
+                nsPerIteration[r.run_name.function_name] = r.GetAdjustedRealTime() * Multiplier(r.time_unit);
+        }
     }
     static double Multiplier(benchmark::TimeUnit u) {
         switch (u) {
