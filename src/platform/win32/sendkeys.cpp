@@ -188,6 +188,13 @@ void AppendStroke(std::vector<INPUT>& out, const Stroke& st) {
         if (st.mods & m->bit) out.push_back(KeyInput(m->vk, true, false));
 }
 
+// Lets other threads' sent messages through while this one waits on them, so
+// neither waits on the other; posted and input messages stay queued.
+void AnswerSentMessages() {
+    MSG msg;
+    PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+}
+
 // Another thread's queue cannot be looked into, but WM_PAINT is only made once
 // a queue holds no posted or input messages: a spot of the window invalidated
 // after the keys turns valid again once its thread has read every one of them.
@@ -199,15 +206,36 @@ void WaitForOtherThread(HWND target) {
     InvalidateRect(target, &spot, FALSE);
     const DWORD start = GetTickCount();
     while (GetUpdateRect(target, nullptr, FALSE) && GetTickCount() - start < 1000) {
-        // Answer what other threads send this one meanwhile, so neither waits on
-        // the other; posted and input messages stay queued.
-        MSG msg;
-        PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+        AnswerSentMessages();
         Sleep(1);
     }
 }
 
 }  // namespace
+
+void WaitForKeyboardFocus(HWND expected) {
+    const DWORD start = GetTickCount();
+    for (;;) {
+        const DWORD waited = GetTickCount() - start;
+        HWND fg = GetForegroundWindow();
+        if (fg && (!expected || fg == expected)) {
+            DWORD thread = GetWindowThreadProcessId(fg, nullptr);
+            if (thread == GetCurrentThreadId()) return;
+            GUITHREADINFO gui{};
+            gui.cbSize = sizeof gui;
+            if (GetGUIThreadInfo(thread, &gui) && (gui.hwndFocus || (gui.hwndActive && waited >= 100))) return;
+        }
+        if (waited >= 1000) return;
+        AnswerSentMessages();
+        Sleep(1);
+    }
+}
+
+bool BringToForeground(HWND w) {
+    if (!SetForegroundWindow(w)) return false;
+    WaitForKeyboardFocus(w);
+    return true;
+}
 
 std::optional<std::vector<INPUT>> ParseKeys(const std::string& keys) {
     auto strokes = Parser(keys).Run();
@@ -222,12 +250,13 @@ bool SendKeys(const std::string& keys) {
     auto events = ParseKeys(keys);
     if (!events) return false;
     if (events->empty()) return true;
-    SendInput(static_cast<UINT>(events->size()), events->data(), sizeof(INPUT));
+    WaitForKeyboardFocus(nullptr);
     HWND target = GetForegroundWindow();
-    if (!target) return true;
-    if (GetWindowThreadProcessId(target, nullptr) == GetCurrentThreadId())
+    const bool ours = target && GetWindowThreadProcessId(target, nullptr) == GetCurrentThreadId();
+    SendInput(static_cast<UINT>(events->size()), events->data(), sizeof(INPUT));
+    if (ours)
         PumpPending();  // the keys are in this thread's queue already
-    else
+    else if (target)
         WaitForOtherThread(target);
     return true;
 }

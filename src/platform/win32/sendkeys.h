@@ -24,8 +24,19 @@ std::optional<std::vector<INPUT>> ParseKeys(const std::string& keys);
 
 // Sends the keystrokes to the foreground window and returns once its thread has
 // had them: for a window of this thread the queue is pumped until empty; for
-// another thread, until that thread answers again after reading its queue.
-// A text that breaks the syntax sends nothing and returns false.
+// another thread, until that thread has read its queue past them (at most a
+// second). A text that breaks the syntax sends nothing and returns false.
 bool SendKeys(const std::string& keys);
+
+// Under Wine a window of another thread brought to the foreground is activated
+// by that thread when it next reads its queue; until then there is no
+// foreground window, or one without the keyboard focus, and keystrokes sent
+// meanwhile are lost. Waits until the foreground window (`expected`, or any
+// when null) has a thread with a focus window, at most a second; a window that
+// keeps no focus (minimized) is given 100 ms.
+void WaitForKeyboardFocus(HWND expected);
+
+// SetForegroundWindow, then WaitForKeyboardFocus for that window.
+bool BringToForeground(HWND w);
 
 }  // namespace platform::win32

@@ -37,7 +37,7 @@ public:
     WindowHandle FindTopLevel(const std::string& className) override {
         return FromHwnd(FindWindowA(className.c_str(), nullptr));
     }
-    bool SetForeground(WindowHandle w) override { return SetForegroundWindow(ToHwnd(w)) != FALSE; }
+    bool SetForeground(WindowHandle w) override { return BringToForeground(ToHwnd(w)); }
     WindowHandle Foreground() override { return FromHwnd(GetForegroundWindow()); }
     bool PostChar(WindowHandle w, unsigned code, std::intptr_t lParam) override {
         // PostMessage to no window would queue the character for this thread.

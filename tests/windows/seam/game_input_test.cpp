@@ -75,6 +75,18 @@ TEST_F(GameInput, SendKeysReturnsOnceAnotherProcessHasTheKeys) {
     std::string line = "Dearly beloved, we are gathered here today in the sight of the realm";
     game().SendKeys(line + "{ENTER}");
     EXPECT_EQ(client.Typed(), line + "\r");
+
+    // The same with an always-on-top window of ours over a corner of the game,
+    // as the main window sits with "Always On Top".
+    HWND over = CreateWindowExA(WS_EX_TOPMOST, "STATIC", "over", WS_POPUP | WS_VISIBLE, 0, 0, 200, 120, nullptr,
+                                nullptr, nullptr, nullptr);
+    ASSERT_NE(over, nullptr);
+    e2e::PumpFor(50);
+    game().SetForeground(reinterpret_cast<platform::WindowHandle>(client.window()));
+    client.Forget();
+    game().SendKeys(line + "{ENTER}");
+    EXPECT_EQ(client.Typed(), line + "\r");
+    DestroyWindow(over);
 }
 
 }  // namespace
