@@ -56,5 +56,8 @@ foreach(dir ${WIN_TEST_DIRS})
   target_compile_definitions(${exe} PRIVATE VOWLARK_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures")
   add_dependencies(${exe} vowlark_data Vowlark ${VOWLARK_TEST_TOOLS})
   add_test(NAME ${exe} COMMAND ${exe})
-  set_tests_properties(${exe} PROPERTIES TIMEOUT 900 WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+  # All Wine processes share one desktop and one foreground window: the test
+  # executables must take turns.
+  set_tests_properties(${exe} PROPERTIES TIMEOUT 900 WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin
+                                         RESOURCE_LOCK wine_desktop)
 endforeach()

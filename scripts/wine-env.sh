@@ -40,6 +40,13 @@ ensure_prefix() {
       wineserver -w 9>&-
       touch "$WINEPREFIX/.vowlark-ready"
     fi
+    if [ ! -f "$WINEPREFIX/.vowlark-nodebugger" ]; then
+      # A crashing test must end, not wait in the crash dialog for a click.
+      wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1 9>&-
+      wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Auto /t REG_SZ /d 1 /f >/dev/null 2>&1 9>&-
+      wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Debugger /t REG_SZ /d 'false' /f >/dev/null 2>&1 9>&-
+      touch "$WINEPREFIX/.vowlark-nodebugger"
+    fi
     # A persistent server saves the start-up of one per process, and the Wine
     # services started now stay up; start them detached from every file the
     # caller has open, or they would hold a test runner's pipes open forever.

@@ -55,7 +55,11 @@ SaveResult CannotCreate(const std::string& name) {
 
 std::string RowLine(const DuzavuzRow& row) {
     if (row.IsComment || row.Delay < kMinStoredDelay) return row.OriginalText;
-    return "$" + std::to_string(row.Delay) + "$," + row.OriginalText;
+    std::string line = "$";
+    line += std::to_string(row.Delay);
+    line += "$,";
+    line += row.OriginalText;
+    return line;
 }
 
 std::vector<std::string> ScriptLines(const DuzavuzRows* rows) {

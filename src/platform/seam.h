@@ -8,6 +8,17 @@
 #include <string>
 #include <vector>
 
+// <windows.h> turns these into their ...A names; the seam's methods keep the plain ones.
+#ifdef WinHelp
+#undef WinHelp
+#endif
+#ifdef ShellExecute
+#undef ShellExecute
+#endif
+#ifdef FindExecutable
+#undef FindExecutable
+#endif
+
 namespace platform {
 
 using WindowHandle = std::uintptr_t;  // an HWND's value; 0 means none
