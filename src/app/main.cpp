@@ -6,6 +6,7 @@
 #include <string>
 
 #include "mainwindow/frmDynamic.h"
+#include "mainwindow/frmMacro.h"
 #include "mainwindow/frmVowlark.h"
 #include "mainwindow/integration.h"
 #include "model/modMain.h"
@@ -47,6 +48,7 @@ void WireWindows() {
     auto& hooks = mainwindow::gHooks;
     hooks.showWelcomeModal = [] { forms::Instance<frmIntro>().Show(forms::vbModal); };
     hooks.showDynamicVariables = [] { forms::Instance<frmDynamic>().Show(forms::vbModal); };
+    hooks.showUnattendedDialog = ShowUnattendedDialog;
     hooks.showAbout = ShowAboutBox;
     hooks.showCredits = ShowCredits;
     hooks.mainWindowClosed = [] { PostQuitMessage(0); };
