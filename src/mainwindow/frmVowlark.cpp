@@ -44,6 +44,22 @@ HWND ZOrderValue(std::int32_t order) { return reinterpret_cast<HWND>(static_cast
 void GiveOrder(HWND w, std::int32_t order) {
     if (w) SetWindowPos(w, ZOrderValue(order), 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE);
 }
+
+// Messages that fill a long list go straight to the list box's own window
+// procedure: the toolkit's subclass costs a property lookup per message,
+// which under Wine turns a 32,767-line fill into many seconds.
+class DirectList {
+public:
+    explicit DirectList(HWND h)
+        : h_(h), proc_(h ? reinterpret_cast<WNDPROC>(GetClassLongPtrA(h, GCLP_WNDPROC)) : nullptr) {}
+    LRESULT Send(UINT msg, WPARAM w, LPARAM l) const {
+        return proc_ ? CallWindowProcA(proc_, h_, msg, w, l) : SendMessageA(h_, msg, w, l);
+    }
+
+private:
+    HWND h_;
+    WNDPROC proc_;
+};
 void GiveOrder(platform::WindowHandle w, std::int32_t order) { GiveOrder(reinterpret_cast<HWND>(w), order); }
 
 std::string Option(const std::string& section, const std::string& key, const std::string& def) {
@@ -288,24 +304,21 @@ void frmVowlark::ShowLanguage() {
             if (gScript.Rows)
                 for (const DuzavuzRow& r : *gScript.Rows) chars += r.WText.size() + 1;
             // One redraw at the end, storage reserved up front; the click
-            // handler runs once afterwards instead of once per line.
+            // handler runs once afterwards, not once per line.
             auto fill = lstDuzavuz.BeginFill(rows < kMaxListLines ? rows : kMaxListLines,
                                              static_cast<int>(chars < 0x7FFFFFF ? chars : 0x7FFFFFF));
-            mFilling = true;
-            struct Reset {
-                bool& f;
-                ~Reset() { f = false; }
-            } reset{mFilling};
+            const DirectList list(lstDuzavuz.Hwnd());
             int line = 0;
             if (gScript.Rows)
-            for (const DuzavuzRow& r : *gScript.Rows) {
-                // Past the 16-bit line counter the fill gives up, as any
-                // failure here does: silently, the list as far as filled.
-                if (line >= kMaxListLines) return;
-                lstDuzavuz.AddItem(r.WText);
-                if (!r.IsComment) lstDuzavuz.Selected(line, true);
-                ++line;
-            }
+                for (const DuzavuzRow& r : *gScript.Rows) {
+                    // Past the 16-bit line counter the fill gives up, as any
+                    // failure here does: silently, the list as far as filled.
+                    if (line >= kMaxListLines) return;
+                    const LRESULT at = list.Send(LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(r.WText.c_str()));
+                    if (at < 0) return;
+                    if (!r.IsComment && list.Send(LB_SETSEL, TRUE, at) < 0) return;
+                    ++line;
+                }
         }
         {
             auto fill = index.lstIndex.BeginFill(gIndexEntries.Count());
@@ -328,7 +341,6 @@ void frmVowlark::ShowLanguage() {
 }
 
 void frmVowlark::lstDuzavuz_Click() {
-    if (mFilling) return;
     const int line = lstDuzavuz.ListIndex();
     gScript.CurrentRow = line + 1;
     cmdSpeak.Enabled(gScript.CurrentRow >= 1);
@@ -563,12 +575,11 @@ void frmVowlark::MOptionsRestore_Click() {
     const int current = lstDuzavuz.ListIndex();
     if (platform::Prompts().MsgBox(kRestoreQuestion, platform::vbYesNo, modMain::gAppTitle) == platform::vbYes) {
         auto fill = lstDuzavuz.BeginFill();
-        mFilling = true;
+        const DirectList list(lstDuzavuz.Hwnd());
         for (int i = lstDuzavuz.ListCount() - 1; i >= 0; --i) {
             const DuzavuzRow* r = RowAt(i + 1);
-            lstDuzavuz.Selected(i, r && !r->IsComment);
+            list.Send(LB_SETSEL, r && !r->IsComment, i);
         }
-        mFilling = false;
     }
     lstDuzavuz.ListIndex(-1);
     lstDuzavuz.ListIndex(current);
@@ -942,6 +953,10 @@ void frmVowlark::Form_Load() {
     CallHook(gHooks.resetEditBoxHistory);
     mFirstActivation = true;
     mPatchTicks = 0;
+    // A run starts in the normal layout with nothing pending.
+    mGroomChanged = mBrideChanged = false;
+    mTinySpeakTop = 0;
+    mEndOfScript = mCloseDeferred = mAutoPausedByPopup = false;
     gTitleBarHidden = false;
     gListReady = false;
     gDynamicVars = std::make_shared<CustVars>();
@@ -988,7 +1003,11 @@ void frmVowlark::Form_Load() {
     modScript::LoadCustomVariables(txtGroom.Text(), txtBride.Text());
     modScript::ExpandCustomVariables();
     ShowLanguage();
-    if (lstDuzavuz.ListCount() > 0) lstDuzavuz.ListIndex(0);
+    // With no row to be current, Speak starts disabled as well.
+    if (lstDuzavuz.ListCount() > 0)
+        lstDuzavuz.ListIndex(0);
+    else
+        lstDuzavuz_Click();
 
     CallHook(gHooks.readHotkeyAndScreenshotSettings);
     CallHook(gHooks.registerHotkeysAndHook, reinterpret_cast<platform::WindowHandle>(Hwnd()));

@@ -160,8 +160,6 @@ private:
     bool mCloseDeferred = false;
     // Unattended speech paused while a pop-up of the walk is open.
     bool mAutoPausedByPopup = false;
-    // The list is being filled: its click handler waits for the end.
-    bool mFilling = false;
 };
 
 // The one main window.
