@@ -76,29 +76,32 @@ HWND Control::MakeWindow(HWND parent, DWORD exStyle, const char* cls, const std:
     return h;
 }
 
+// Plain window-procedure subclassing: the control is found in a map of this
+// process, so no message costs a window-property lookup.
 void Control::AttachWindow(HWND h) {
     hwnd_ = h;
     detail::SetControlOf(h, this);
-    SetWindowSubclass(h, SubclassProc, 1, reinterpret_cast<DWORD_PTR>(this));
+    oldProc_ = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrA(h, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Control::SubclassProc)));
 }
 
 void Control::DetachWindow() {
     if (!hwnd_) return;
-    RemoveWindowSubclass(hwnd_, SubclassProc, 1);
+    if (reinterpret_cast<WNDPROC>(GetWindowLongPtrA(hwnd_, GWLP_WNDPROC)) == &Control::SubclassProc)
+        SetWindowLongPtrA(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(oldProc_));
     detail::ClearControlOf(hwnd_);
     hwnd_ = nullptr;
     if (form_->focusControl_ == this) form_->focusControl_ = nullptr;
 }
 
-LRESULT CALLBACK Control::SubclassProc(HWND h, UINT msg, WPARAM w, LPARAM l, UINT_PTR, DWORD_PTR ref) {
-    auto* c = reinterpret_cast<Control*>(ref);
+LRESULT CALLBACK Control::SubclassProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
+    Control* c = detail::ControlOf(h);
+    if (!c) return DefWindowProcA(h, msg, w, l);
     if (msg == WM_NCDESTROY) {
-        LRESULT r = DefSubclassProc(h, msg, w, l);
+        LRESULT r = c->CallOriginal(h, msg, w, l);
         if (c->hwnd_ == h) {
             c->DetachWindow();
             c->Destroyed();
-        } else {
-            RemoveWindowSubclass(h, SubclassProc, 1);
         }
         return r;
     }
@@ -106,9 +109,15 @@ LRESULT CALLBACK Control::SubclassProc(HWND h, UINT msg, WPARAM w, LPARAM l, UIN
 }
 
 LRESULT Control::HandleSubclass(HWND h, UINT msg, WPARAM w, LPARAM l) {
+    if ((msg == WM_MOUSEMOVE || msg == WM_LBUTTONDOWN || msg == WM_LBUTTONUP || msg == WM_RBUTTONDOWN ||
+         msg == WM_RBUTTONUP || msg == WM_MBUTTONDOWN || msg == WM_MBUTTONUP) &&
+        !state_.toolTip.empty() && form_->toolTip_) {
+        MSG m{h, msg, w, l, 0, {0, 0}};
+        SendMessageA(form_->toolTip_, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&m));
+    }
     switch (msg) {
     case WM_SETFOCUS: {
-        LRESULT r = DefSubclassProc(h, msg, w, l);
+        LRESULT r = CallOriginal(h, msg, w, l);
         // Focus coming back to the control it left (from another window or
         // program) is not a new GotFocus.
         if (form_->focusControl_ != this) {
@@ -118,7 +127,7 @@ LRESULT Control::HandleSubclass(HWND h, UINT msg, WPARAM w, LPARAM l) {
         return r;
     }
     case WM_KILLFOCUS: {
-        LRESULT r = DefSubclassProc(h, msg, w, l);
+        LRESULT r = CallOriginal(h, msg, w, l);
         HWND to = reinterpret_cast<HWND>(w);
         // Only a move to another window of the same form loses the focus.
         if (to && form_->hwnd_ && (to == form_->hwnd_ || IsChild(form_->hwnd_, to)) &&
@@ -198,7 +207,7 @@ LRESULT Control::HandleSubclass(HWND h, UINT msg, WPARAM w, LPARAM l) {
     }
     LRESULT result = 0;
     if (OnMessage(msg, w, l, result)) return result;
-    return DefSubclassProc(h, msg, w, l);
+    return CallOriginal(h, msg, w, l);
 }
 
 void Control::ApplyGeometry() {
@@ -278,11 +287,11 @@ void Control::ToolTipText(const std::string& t) {
     if (!tip) return;
     TOOLINFOA ti{};
     ti.cbSize = sizeof ti;
-    ti.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    ti.uFlags = TTF_IDISHWND;
     ti.hwnd = GetParent(hwnd_);
     ti.uId = reinterpret_cast<UINT_PTR>(hwnd_);
     bool exists = SendMessageA(tip, TTM_GETTOOLINFOA, 0, reinterpret_cast<LPARAM>(&ti)) != 0;
-    ti.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    ti.uFlags = TTF_IDISHWND;
     ti.lpszText = const_cast<char*>(state_.toolTip.c_str());
     if (state_.toolTip.empty()) {
         if (exists) SendMessageA(tip, TTM_DELTOOLA, 0, reinterpret_cast<LPARAM>(&ti));

@@ -250,9 +250,13 @@ void ListBox::Reset() {
     caret_ = -1;
     newIndex_ = -1;
     filling_ = 0;
+    caretPending_ = false;
 }
 
-void ListBox::Destroyed() { filling_ = 0; }
+void ListBox::Destroyed() {
+    filling_ = 0;
+    fillHidden_ = false;
+}
 
 void ListBox::Fire() {
     if (onClick) onClick();
@@ -322,21 +326,26 @@ int ListBox::ListCount() const {
 int ListBox::ListIndex() const {
     if (!Hwnd()) return -1;
     if (!s_.multiSelect) return static_cast<int>(SendMessageA(Hwnd(), LB_GETCURSEL, 0, 0));
-    if (caret_ < 0) return -1;
+    if (caret_ < 0 || filling_) return caret_;
     int c = static_cast<int>(SendMessageA(Hwnd(), LB_GETCARETINDEX, 0, 0));
     return c < ListCount() ? c : -1;
+}
+
+// Moving the caret scrolls the list, which is slow line by line; while a
+// fill runs it moves once, at the end.
+void ListBox::MoveCaret(int index) {
+    caret_ = index;
+    if (index < 0) return;
+    if (filling_) caretPending_ = true;
+    else SendMessageA(Hwnd(), LB_SETCARETINDEX, static_cast<WPARAM>(index), FALSE);
 }
 
 void ListBox::ListIndex(int index) {
     EnsureLoaded();
     if (!Hwnd()) return;
     if (index < -1 || index >= ListCount()) index = -1;
-    if (!s_.multiSelect) {
-        SendMessageA(Hwnd(), LB_SETCURSEL, static_cast<WPARAM>(index), 0);
-    } else {
-        if (index >= 0) SendMessageA(Hwnd(), LB_SETCARETINDEX, static_cast<WPARAM>(index), FALSE);
-        caret_ = index;
-    }
+    if (!s_.multiSelect) SendMessageA(Hwnd(), LB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    else MoveCaret(index);
     Fire();
 }
 
@@ -352,13 +361,13 @@ void ListBox::Selected(int index, bool on) {
     if (!s_.multiSelect) {
         if (on) SendMessageA(Hwnd(), LB_SETCURSEL, static_cast<WPARAM>(index), 0);
         else if (ListIndex() == index) SendMessageA(Hwnd(), LB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+    } else if (on) {
+        // A one-line range marks it without moving the caret; marking a line
+        // makes it the current line, as a click does.
+        SendMessageA(Hwnd(), LB_SELITEMRANGEEX, static_cast<WPARAM>(index), static_cast<LPARAM>(index));
+        MoveCaret(index);
     } else {
-        SendMessageA(Hwnd(), LB_SETSEL, on, static_cast<LPARAM>(index));
-        // Marking a line makes it the current line, as a click does.
-        if (on) {
-            SendMessageA(Hwnd(), LB_SETCARETINDEX, static_cast<WPARAM>(index), FALSE);
-            caret_ = index;
-        }
+        SendMessageA(Hwnd(), LB_SETSEL, FALSE, static_cast<LPARAM>(index));
     }
     Fire();
 }
@@ -394,21 +403,31 @@ std::string ListBox::Text() const {
 
 ListBox::FillGuard ListBox::BeginFill(int expectedLines, int expectedChars) {
     EnsureLoaded();
-    if (Hwnd()) {
-        if (filling_++ == 0) SendMessageA(Hwnd(), WM_SETREDRAW, FALSE, 0);
-        if (expectedLines > 0)
-            SendMessageA(Hwnd(), LB_INITSTORAGE, static_cast<WPARAM>(expectedLines),
-                         static_cast<LPARAM>(expectedChars > 0 ? expectedChars : expectedLines * 40));
-        return FillGuard(this);
+    if (!Hwnd()) return FillGuard(nullptr);
+    if (filling_++ == 0) {
+        SendMessageA(Hwnd(), WM_SETREDRAW, FALSE, 0);
+        // The window procedure's own redraw switch also takes the visible
+        // bit away, without which every mark and caret move repaints.
+        fillHidden_ = (GetWindowLongPtrA(Hwnd(), GWL_STYLE) & WS_VISIBLE) != 0;
+        if (fillHidden_) DefWindowProcA(Hwnd(), WM_SETREDRAW, FALSE, 0);
     }
-    return FillGuard(nullptr);
+    if (expectedLines > 0)
+        SendMessageA(Hwnd(), LB_INITSTORAGE, static_cast<WPARAM>(expectedLines),
+                     static_cast<LPARAM>(expectedChars > 0 ? expectedChars : expectedLines * 40));
+    return FillGuard(this);
 }
 
 ListBox::FillGuard::~FillGuard() {
     if (!list_ || !list_->Hwnd() || list_->filling_ <= 0) return;
     if (--list_->filling_ == 0) {
-        SendMessageA(list_->Hwnd(), WM_SETREDRAW, TRUE, 0);
-        InvalidateRect(list_->Hwnd(), nullptr, TRUE);
+        HWND h = list_->Hwnd();
+        if (list_->caretPending_ && list_->caret_ >= 0 && list_->caret_ < list_->ListCount())
+            SendMessageA(h, LB_SETCARETINDEX, static_cast<WPARAM>(list_->caret_), FALSE);
+        list_->caretPending_ = false;
+        if (list_->fillHidden_) DefWindowProcA(h, WM_SETREDRAW, TRUE, 0);
+        list_->fillHidden_ = false;
+        SendMessageA(h, WM_SETREDRAW, TRUE, 0);
+        RedrawWindow(h, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE);
     }
 }
 

@@ -421,8 +421,9 @@ private:
     friend class ControlAccess;
     void AttachWindow(HWND h);
     void DetachWindow();
-    static LRESULT CALLBACK SubclassProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
+    static LRESULT CALLBACK SubclassProc(HWND, UINT, WPARAM, LPARAM);
     LRESULT HandleSubclass(HWND, UINT, WPARAM, LPARAM);
+    LRESULT CallOriginal(HWND h, UINT msg, WPARAM w, LPARAM l) { return CallWindowProcA(oldProc_, h, msg, w, l); }
 
     ControlKind kind_;
     Form* form_;
@@ -432,6 +433,7 @@ private:
     CommonArgs state_;
     Font fontDesign_{}, font_{};
     HWND hwnd_ = nullptr;
+    WNDPROC oldProc_ = nullptr;
     int id_ = 0;
     HBRUSH brush_ = nullptr;
     Colour brushColour_ = 0;
@@ -634,10 +636,13 @@ protected:
 
 private:
     void Fire();
+    void MoveCaret(int index);
     Args d_, s_;
+    bool caretPending_ = false;
     int caret_ = -1;  // tracked current line of a multi-select list
     int newIndex_ = -1;
     int filling_ = 0;
+    bool fillHidden_ = false;
 };
 
 // --- CheckBox ---------------------------------------------------------------

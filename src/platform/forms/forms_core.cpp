@@ -2,6 +2,7 @@
 #include <cmath>
 #include <map>
 #include <tuple>
+#include <unordered_map>
 
 #include "platform/forms/forms_internal.h"
 
@@ -27,7 +28,6 @@ HICON& DefaultIconRef() {
 }
 
 ATOM g_formAtom = 0;
-const char* const kControlProp = "VowlarkControl";
 
 int LogPixels(int index) {
     static int x = 0, y = 0;
@@ -243,9 +243,21 @@ void UnregisterForm(Form* f) {
     if (LastActiveForm() == f) LastActiveForm() = nullptr;
 }
 
-Control* ControlOf(HWND h) { return h ? static_cast<Control*>(GetPropA(h, kControlProp)) : nullptr; }
-void SetControlOf(HWND h, Control* c) { SetPropA(h, kControlProp, c); }
-void ClearControlOf(HWND h) { RemovePropA(h, kControlProp); }
+namespace {
+std::unordered_map<HWND, Control*>& ControlMap() {
+    static std::unordered_map<HWND, Control*> m;
+    return m;
+}
+}  // namespace
+
+Control* ControlOf(HWND h) {
+    if (!h) return nullptr;
+    auto& m = ControlMap();
+    auto it = m.find(h);
+    return it == m.end() ? nullptr : it->second;
+}
+void SetControlOf(HWND h, Control* c) { ControlMap()[h] = c; }
+void ClearControlOf(HWND h) { ControlMap().erase(h); }
 
 void InitToolkit() {
     static bool done = false;

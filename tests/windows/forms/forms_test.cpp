@@ -1,0 +1,684 @@
+// The forms toolkit under Wine: geometry, life cycle, list boxes, check boxes,
+// menus, keys, timers, modal forms, label edits.
+#include <windows.h>
+
+#include <chrono>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/forms/forms.h"
+
+namespace {
+
+using namespace forms;
+
+// Processes messages until `done` or the time is up.
+bool PumpUntil(const std::function<bool()>& done, int ms = 2000) {
+    DWORD start = GetTickCount();
+    while (!done()) {
+        DoEvents();
+        if (GetTickCount() - start > static_cast<DWORD>(ms)) return done();
+        Sleep(2);
+    }
+    return true;
+}
+
+void Pump(int ms) {
+    PumpUntil([] { return false; }, ms);
+}
+
+// Delivers a key the way the message loop would: through PreTranslate first.
+void Key(HWND target, UINT msg, WPARAM key, LPARAM l = 1) {
+    MSG m{};
+    m.hwnd = target;
+    m.message = msg;
+    m.wParam = key;
+    m.lParam = l;
+    if (!PreTranslate(m)) {
+        TranslateMessage(&m);
+        DispatchMessageA(&m);
+    }
+    DoEvents();
+}
+
+// A dialog with a few of everything, recording its events.
+class TestForm : public Form {
+public:
+    TestForm()
+        : Form({.name = "frmTest",
+                .caption = "Toolkit test",
+                .left = 600,
+                .top = 450,
+                .clientWidth = 6000,
+                .clientHeight = 4200,
+                .borderStyle = BorderStyle::FixedSingle,
+                .maxButton = false,
+                .startUpPosition = StartUpPosition::Manual}) {
+        cmdOK.onClick = [this] { log.push_back("cmdOK_Click"); };
+        cmdCancel.onClick = [this] { log.push_back("cmdCancel_Click"); };
+        lstItems.onClick = [this] { ++listClicks; };
+        chkYell.onClick = [this] { ++checkClicks; };
+        optA.onClick = [this] { log.push_back("optA_Click"); };
+        optB.onClick = [this] { log.push_back("optB_Click"); };
+        txtName.onKeyDown = [this](int& key, int) {
+            log.push_back("txtName_KeyDown " + std::to_string(key));
+            if (key == VK_DOWN) key = 0;  // swallowed
+        };
+        MFileOpen.onClick = [this] { log.push_back("MFileOpen_Click"); };
+        MResizeOriginal.onClick = [this] { log.push_back("MResizeOriginal_Click"); };
+    }
+
+    Label lblName{this, {.name = "lblName", .left = 120, .top = 120, .width = 1500, .height = 255,
+                         .caption = "&Name"}};
+    TextBox txtName{this, {.name = "txtName", .left = 120, .top = 360, .width = 2775, .height = 285,
+                           .toolTip = "Type a name"}};
+    Label lblBride{this, {.name = "lblBride", .left = 120, .top = 720, .width = 1500, .height = 255,
+                          .caption = "&Bride Name"}};
+    TextBox txtBride{this, {.name = "txtBride", .left = 120, .top = 960, .width = 2775, .height = 285}};
+    ListBox lstItems{this, {.name = "lstItems", .left = 3000, .top = 360, .width = 2880, .height = 1800,
+                            .multiSelect = 1}};
+    CheckBox chkYell{this, {.name = "chkYell", .left = 120, .top = 1440, .width = 2000, .height = 255,
+                            .caption = "&Yell ('!' Prefix)", .value = vbChecked}};
+    Frame fraStyle{this, {.name = "fraStyle", .left = 120, .top = 1800, .width = 2775, .height = 1000,
+                          .caption = "Style"}};
+    OptionButton optA{&fraStyle, {.name = "optA", .left = 120, .top = 240, .width = 2000, .height = 255,
+                                  .caption = "&Standard", .value = true}};
+    OptionButton optB{&fraStyle, {.name = "optB", .left = 120, .top = 560, .width = 2000, .height = 255,
+                                  .caption = "&Formal"}};
+    Label lblLiteral{this, {.name = "lblLiteral", .left = 3000, .top = 2280, .width = 2880, .height = 255,
+                            .caption = "Tom & Jerry", .useMnemonic = false}};
+    CommandButton cmdOK{this, {.name = "cmdOK", .left = 3000, .top = 3480, .width = 1215, .height = 375,
+                               .caption = "OK", .isDefault = true}};
+    CommandButton cmdCancel{this, {.name = "cmdCancel", .left = 4560, .top = 3480, .width = 1215,
+                                   .height = 375, .caption = "Cancel", .cancel = true}};
+    Timer tmrTick{this, {.name = "tmrTick", .interval = 0}};
+
+    MenuItem MFile{this, {.name = "MFile", .caption = "&File"}};
+    MenuItem MFileOpen{&MFile, {.name = "MFileOpen", .caption = "&Open..."}};
+    MenuItem MFileSep{&MFile, {.name = "MFileSep", .caption = "-"}};
+    MenuItem MFileHidden{&MFile, {.name = "MFileHidden", .caption = "&Address Book...", .visible = false}};
+    MenuItem MFileQuit{&MFile, {.name = "MFileQuit", .caption = "E&xit", .checked = true}};
+    MenuItem MResize{this, {.name = "MResize", .caption = "&Resize", .visible = false}};
+    MenuItem MResizeOriginal{&MResize, {.name = "MResizeOriginal", .caption = "&Restore Original Size"}};
+
+    // Survives Unload, as a form's own fields do.
+    int loads = 0;
+    int cancelQuery = 0;
+    int listClicks = 0;
+    int checkClicks = 0;
+    std::vector<std::string> log;
+
+protected:
+    void Form_Load() override {
+        ++loads;
+        log.push_back("Form_Load");
+    }
+    void Form_Activate() override { log.push_back("Form_Activate"); }
+    void Form_QueryUnload(int& cancel, int mode) override {
+        log.push_back("Form_QueryUnload " + std::to_string(mode));
+        cancel = cancelQuery;
+    }
+    void Form_Unload(int&) override { log.push_back("Form_Unload"); }
+};
+
+class Forms : public ::testing::Test {
+protected:
+    void SetUp() override { form.Show(); }
+    void TearDown() override {
+        form.cancelQuery = 0;
+        form.Unload();
+    }
+    TestForm form;
+};
+
+std::vector<std::string> MenuTexts(HMENU m) {
+    std::vector<std::string> out;
+    int n = GetMenuItemCount(m);
+    for (int i = 0; i < n; ++i) {
+        char buf[128] = {0};
+        MENUITEMINFOA mi{};
+        mi.cbSize = sizeof mi;
+        mi.fMask = MIIM_FTYPE | MIIM_STRING;
+        mi.dwTypeData = buf;
+        mi.cch = sizeof buf;
+        GetMenuItemInfoA(m, static_cast<UINT>(i), TRUE, &mi);
+        out.push_back((mi.fType & MFT_SEPARATOR) ? "-" : buf);
+    }
+    return out;
+}
+
+// --- Geometry -------------------------------------------------------------------------------
+
+TEST_F(Forms, TwipsMapToPixelsByTheScreenDpi) {
+    HDC dc = GetDC(nullptr);
+    const double tpp = 1440.0 / GetDeviceCaps(dc, LOGPIXELSX);
+    ReleaseDC(nullptr, dc);
+    EXPECT_DOUBLE_EQ(TwipsPerPixelX(), tpp);
+    EXPECT_DOUBLE_EQ(Screen::Width(), GetSystemMetrics(SM_CXSCREEN) * tpp);
+
+    RECT r;
+    GetWindowRect(form.txtName.Hwnd(), &r);
+    MapWindowPoints(nullptr, form.Hwnd(), reinterpret_cast<POINT*>(&r), 2);
+    EXPECT_EQ(r.left, static_cast<LONG>(std::lround(120 / tpp)));
+    EXPECT_EQ(r.top, static_cast<LONG>(std::lround(360 / tpp)));
+    EXPECT_EQ(r.right - r.left, static_cast<LONG>(std::lround(2775 / tpp)));
+    EXPECT_EQ(r.bottom - r.top, static_cast<LONG>(std::lround(285 / tpp)));
+
+    // A child of a frame is placed in the frame's client area.
+    GetWindowRect(form.optB.Hwnd(), &r);
+    MapWindowPoints(nullptr, form.fraStyle.Hwnd(), reinterpret_cast<POINT*>(&r), 2);
+    EXPECT_EQ(r.top, static_cast<LONG>(std::lround(560 / tpp)));
+
+    // The design client size, the outer size read back in twips, the screen position.
+    GetClientRect(form.Hwnd(), &r);
+    EXPECT_EQ(r.right, static_cast<LONG>(std::lround(6000 / tpp)));
+    EXPECT_EQ(r.bottom, static_cast<LONG>(std::lround(4200 / tpp)));
+    EXPECT_NEAR(form.ScaleWidth(), 6000, tpp);
+    RECT w;
+    GetWindowRect(form.Hwnd(), &w);
+    EXPECT_DOUBLE_EQ(form.Width(), (w.right - w.left) * tpp);
+    EXPECT_DOUBLE_EQ(form.Left(), 600);
+    EXPECT_DOUBLE_EQ(form.Top(), 450);
+
+    form.Move(1500, 900, 7500, 5000);
+    GetWindowRect(form.Hwnd(), &w);
+    EXPECT_EQ(w.left, static_cast<LONG>(std::lround(1500 / tpp)));
+    EXPECT_EQ(w.bottom - w.top, static_cast<LONG>(std::lround(5000 / tpp)));
+
+    // Controls keep the twips they were given, not the rounded pixels.
+    form.lstItems.Top(361.5);
+    EXPECT_DOUBLE_EQ(form.lstItems.Top(), 361.5);
+}
+
+// --- Life cycle -----------------------------------------------------------------------------
+
+TEST(FormsLifeCycle, LoadActivateQueryUnloadUnloadAndWhatSurvives) {
+    TestForm f;
+    EXPECT_FALSE(f.Loaded());
+    EXPECT_EQ(f.lblName.Caption(), "&Name");
+    f.Show();
+    ASSERT_TRUE(f.Loaded());
+    PumpUntil([&] { return f.log.size() >= 2; });
+    ASSERT_GE(f.log.size(), 2u);
+    EXPECT_EQ(f.log[0], "Form_Load");
+    EXPECT_EQ(f.log[1], "Form_Activate");
+
+    f.lblName.Caption("Changed");
+    f.lstItems.AddItem("one");
+    f.chkYell.Value(vbUnchecked);
+    f.MFileQuit.Checked(false);
+    f.Caption("Other caption");
+
+    // The close box asks; a cancel keeps everything.
+    f.log.clear();
+    f.cancelQuery = 1;
+    SendMessageA(f.Hwnd(), WM_CLOSE, 0, 0);
+    EXPECT_TRUE(f.Loaded());
+    EXPECT_EQ(f.log, (std::vector<std::string>{"Form_QueryUnload 0"}));
+    EXPECT_EQ(f.lblName.Caption(), "Changed");
+
+    f.log.clear();
+    f.cancelQuery = 0;
+    EXPECT_TRUE(f.Unload());
+    EXPECT_FALSE(f.Loaded());
+    EXPECT_EQ(f.log, (std::vector<std::string>{"Form_QueryUnload 1", "Form_Unload"}));
+
+    // Fields stay; controls and menus are back at their design values.
+    EXPECT_EQ(f.loads, 1);
+    EXPECT_EQ(f.lblName.Caption(), "&Name");
+    EXPECT_EQ(f.chkYell.Value(), vbChecked);
+    EXPECT_EQ(f.Caption(), "Toolkit test");
+    f.Load();
+    EXPECT_EQ(f.loads, 2);
+    EXPECT_EQ(f.lstItems.ListCount(), 0);
+    EXPECT_EQ(f.lblName.Caption(), "&Name");
+    char buf[64];
+    GetWindowTextA(f.lblName.Hwnd(), buf, sizeof buf);
+    EXPECT_STREQ(buf, "&Name");
+    EXPECT_TRUE(GetMenuState(f.MenuHandle(), f.MFileQuit.Id(), MF_BYCOMMAND) & MF_CHECKED);
+    EXPECT_FALSE(f.Visible());
+    f.Unload();
+}
+
+TEST(FormsLifeCycle, SettingAPropertyOfAnUnloadedFormLoadsIt) {
+    TestForm f;
+    f.txtName.Text("Bob");
+    EXPECT_TRUE(f.Loaded());
+    EXPECT_EQ(f.loads, 1);
+    EXPECT_EQ(f.txtName.Text(), "Bob");
+    EXPECT_FALSE(f.Visible());
+    f.Unload();
+    EXPECT_EQ(f.txtName.Text(), "");
+}
+
+class Owned : public Form {
+public:
+    Owned() : Form({.name = "frmOwned", .caption = "Owned", .borderStyle = BorderStyle::FixedToolWindow}) {}
+    int refuse = 0;
+    std::vector<int> modes;
+
+protected:
+    void Form_QueryUnload(int& cancel, int mode) override {
+        modes.push_back(mode);
+        cancel = refuse;
+    }
+};
+
+TEST(FormsLifeCycle, UnloadingTheOwnerUnloadsOwnedFormsFirstAndARefusalKeepsBoth) {
+    TestForm owner;
+    Owned tool;
+    owner.Show();
+    tool.Show(vbModeless, &owner);
+    EXPECT_EQ(GetWindow(tool.Hwnd(), GW_OWNER), owner.Hwnd());
+
+    tool.refuse = 1;
+    EXPECT_FALSE(owner.Unload());
+    EXPECT_TRUE(owner.Loaded());
+    EXPECT_TRUE(tool.Loaded());
+
+    tool.refuse = 0;
+    EXPECT_TRUE(owner.Unload());
+    EXPECT_FALSE(tool.Loaded());
+    EXPECT_EQ(tool.modes, (std::vector<int>{vbFormOwner, vbFormOwner}));
+}
+
+// --- List box ----------------------------------------------------------------------------------
+
+TEST_F(Forms, ListBoxSetFromCodeRunsClick) {
+    auto& l = form.lstItems;
+    for (const char* s : {"alpha", "beta", "gamma"}) l.AddItem(s);
+    EXPECT_EQ(l.ListIndex(), -1);
+    form.listClicks = 0;
+
+    l.ListIndex(1);
+    EXPECT_EQ(form.listClicks, 1);
+    EXPECT_EQ(l.ListIndex(), 1);
+    EXPECT_EQ(l.Text(), "beta");
+    l.ListIndex(1);  // the same line again still runs it
+    EXPECT_EQ(form.listClicks, 2);
+
+    l.Selected(2, true);
+    EXPECT_EQ(form.listClicks, 3);
+    EXPECT_TRUE(l.Selected(2));
+    EXPECT_GT(SendMessageA(l.Hwnd(), LB_GETSEL, 2, 0), 0);
+    EXPECT_FALSE(l.Selected(0));
+    EXPECT_EQ(l.ListIndex(), 2);  // marking a line makes it current
+    l.Selected(2, false);
+    EXPECT_EQ(form.listClicks, 4);
+    EXPECT_FALSE(l.Selected(2));
+    EXPECT_EQ(l.ListIndex(), 2);
+
+    l.ListIndex(-1);
+    EXPECT_EQ(l.ListIndex(), -1);
+    l.Clear();
+    EXPECT_EQ(l.ListCount(), 0);
+
+    // A user's click runs it too.
+    l.AddItem("one");
+    l.AddItem("two");
+    form.listClicks = 0;
+    RECT r;
+    SendMessageA(l.Hwnd(), LB_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&r));
+    SendMessageA(l.Hwnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(r.left + 2, r.top + 2));
+    SendMessageA(l.Hwnd(), WM_LBUTTONUP, 0, MAKELPARAM(r.left + 2, r.top + 2));
+    EXPECT_EQ(form.listClicks, 1);
+    EXPECT_TRUE(l.Selected(1));
+    EXPECT_EQ(l.ListIndex(), 1);
+}
+
+class SortedForm : public Form {
+public:
+    SortedForm() : Form({.name = "frmSorted", .caption = "Sorted"}) { lst.onClick = [this] { ++clicks; }; }
+    ListBox lst{this, {.name = "lst", .left = 120, .top = 120, .width = 3000, .height = 2000, .sorted = true}};
+    int clicks = 0;
+};
+
+TEST(FormsListBox, SortedSingleSelection) {
+    SortedForm f;
+    f.Load();
+    for (const char* s : {"MARY=2", "BOB=1", "ZED=3", "ALICE=0"}) f.lst.AddItem(s);
+    EXPECT_EQ(f.lst.NewIndex(), 0);
+    std::vector<std::string> got;
+    for (int i = 0; i < f.lst.ListCount(); ++i) got.push_back(f.lst.List(i));
+    EXPECT_EQ(got, (std::vector<std::string>{"ALICE=0", "BOB=1", "MARY=2", "ZED=3"}));
+    f.lst.Selected(2, true);
+    EXPECT_EQ(f.lst.ListIndex(), 2);
+    EXPECT_EQ(f.clicks, 1);
+    f.lst.Selected(3, true);  // single selection: the other line goes
+    EXPECT_FALSE(f.lst.Selected(2));
+    f.Unload();
+}
+
+TEST_F(Forms, FillingAFullScriptListUnderTheGuardIsFast) {
+    auto& l = form.lstItems;
+    int clicks = 0;
+    l.onClick = [&] { ++clicks; };
+    auto start = std::chrono::steady_clock::now();
+    {
+        auto guard = l.BeginFill(32767);
+        for (int i = 0; i < 32767; ++i) {
+            l.AddItem("Line number " + std::to_string(i) + " of the wedding script");
+            if (i % 7) l.Selected(i, true);
+        }
+    }
+    l.ListIndex(0);
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LT(seconds, 1.0);
+    EXPECT_EQ(l.ListCount(), 32767);
+    EXPECT_EQ(l.List(32766), "Line number 32766 of the wedding script");
+    EXPECT_FALSE(l.Selected(7));
+    EXPECT_TRUE(l.Selected(8));
+    EXPECT_EQ(clicks, 32767 - 4681 + 1);
+    // Drawing is back on.
+    EXPECT_TRUE(IsWindowVisible(l.Hwnd()));
+}
+
+// --- Check box, option buttons ---------------------------------------------------------------------
+
+TEST_F(Forms, CheckBoxValueFromCodeRunsClickOnAChange) {
+    form.checkClicks = 0;
+    form.chkYell.Value(vbUnchecked);
+    EXPECT_EQ(form.checkClicks, 1);
+    EXPECT_EQ(SendMessageA(form.chkYell.Hwnd(), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+    form.chkYell.Value(vbUnchecked);
+    EXPECT_EQ(form.checkClicks, 1);
+    // A click by the user (the button's own click) toggles and runs it.
+    SendMessageA(form.chkYell.Hwnd(), BM_CLICK, 0, 0);
+    EXPECT_EQ(form.chkYell.Value(), vbChecked);
+    EXPECT_EQ(form.checkClicks, 2);
+}
+
+TEST_F(Forms, OptionButtonsOfAContainerExcludeEachOther) {
+    form.log.clear();
+    form.optB.Value(true);
+    EXPECT_TRUE(form.optB.Value());
+    EXPECT_FALSE(form.optA.Value());
+    EXPECT_EQ(SendMessageA(form.optA.Hwnd(), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+    EXPECT_EQ(form.log, (std::vector<std::string>{"optB_Click"}));
+    form.optB.Value(true);  // no change, no click
+    EXPECT_EQ(form.log.size(), 1u);
+    SendMessageA(form.optA.Hwnd(), BM_CLICK, 0, 0);
+    EXPECT_TRUE(form.optA.Value());
+    EXPECT_FALSE(form.optB.Value());
+}
+
+// --- Labels ---------------------------------------------------------------------------------------
+
+// Dark pixels of a label drawn into a bitmap.
+int Ink(HWND label) {
+    RECT r;
+    GetClientRect(label, &r);
+    HDC screen = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(screen);
+    HBITMAP bmp = CreateCompatibleBitmap(screen, r.right, r.bottom);
+    ReleaseDC(nullptr, screen);
+    HGDIOBJ old = SelectObject(dc, bmp);
+    SendMessageA(label, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT | PRF_ERASEBKGND);
+    int ink = 0;
+    for (int y = 0; y < r.bottom; ++y)
+        for (int x = 0; x < r.right; ++x) {
+            COLORREF c = GetPixel(dc, x, y);
+            if (GetRValue(c) + GetGValue(c) + GetBValue(c) < 200) ++ink;
+        }
+    SelectObject(dc, old);
+    DeleteObject(bmp);
+    DeleteDC(dc);
+    return ink;
+}
+
+TEST_F(Forms, LabelWithoutMnemonicShowsTheAmpersand) {
+    EXPECT_TRUE(GetWindowLongPtrA(form.lblLiteral.Hwnd(), GWL_STYLE) & SS_NOPREFIX);
+    EXPECT_FALSE(GetWindowLongPtrA(form.lblName.Hwnd(), GWL_STYLE) & SS_NOPREFIX);
+    // "&&&&" shows four ampersands without prefix processing, two with it.
+    form.lblLiteral.Caption("&&&&");
+    form.lblName.Caption("&&&&");
+    int literal = Ink(form.lblLiteral.Hwnd()), mnemonic = Ink(form.lblName.Hwnd());
+    EXPECT_GT(mnemonic, 0);
+    EXPECT_GT(literal, mnemonic * 3 / 2);
+}
+
+// --- Menus ----------------------------------------------------------------------------------------
+
+TEST_F(Forms, HiddenMenuItemsAreAbsentAndComeBackInPlace) {
+    HMENU bar = form.MenuHandle();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(GetMenu(form.Hwnd()), bar);
+    // The hidden "&Resize" menu is not on the bar.
+    EXPECT_EQ(MenuTexts(bar), (std::vector<std::string>{"&File"}));
+    HMENU file = GetSubMenu(bar, 0);
+    EXPECT_EQ(MenuTexts(file), (std::vector<std::string>{"&Open...", "-", "E&xit"}));
+    EXPECT_TRUE(GetMenuState(bar, form.MFileQuit.Id(), MF_BYCOMMAND) & MF_CHECKED);
+
+    form.MFileHidden.Visible(true);
+    bar = form.MenuHandle();
+    EXPECT_EQ(MenuTexts(GetSubMenu(bar, 0)), (std::vector<std::string>{"&Open...", "-", "&Address Book...", "E&xit"}));
+    // Check marks and captions reach the real menu.
+    EXPECT_TRUE(GetMenuState(bar, form.MFileQuit.Id(), MF_BYCOMMAND) & MF_CHECKED);
+    form.MFileQuit.Checked(false);
+    EXPECT_FALSE(GetMenuState(bar, form.MFileQuit.Id(), MF_BYCOMMAND) & MF_CHECKED);
+    form.MFileOpen.Enabled(false);
+    EXPECT_TRUE(GetMenuState(bar, form.MFileOpen.Id(), MF_BYCOMMAND) & MF_GRAYED);
+    form.MFileOpen.Caption("&Load...");
+    EXPECT_EQ(MenuTexts(GetSubMenu(bar, 0))[0], "&Load...");
+
+    form.MFileHidden.Visible(false);
+    EXPECT_EQ(MenuTexts(GetSubMenu(form.MenuHandle(), 0)), (std::vector<std::string>{"&Load...", "-", "E&xit"}));
+
+    // A chosen item runs its handler.
+    form.log.clear();
+    form.MFileOpen.Enabled(true);
+    SendMessageA(form.Hwnd(), WM_COMMAND, form.MFileOpen.Id(), 0);
+    EXPECT_EQ(form.log, (std::vector<std::string>{"MFileOpen_Click"}));
+
+    // Every top menu hidden: no menu bar at all; shown again: it is back.
+    form.MFile.Visible(false);
+    EXPECT_EQ(GetMenu(form.Hwnd()), nullptr);
+    EXPECT_EQ(form.MenuHandle(), nullptr);
+    form.MFile.Visible(true);
+    ASSERT_NE(GetMenu(form.Hwnd()), nullptr);
+    EXPECT_EQ(MenuTexts(GetMenu(form.Hwnd())), (std::vector<std::string>{"&File"}));
+}
+
+TEST_F(Forms, HiddenTopMenuPopsUpAtTheMouse) {
+    SetForegroundWindow(form.Hwnd());
+    form.log.clear();
+    // The pop-up's own loop takes these keys: first item, choose it.
+    PostMessageA(form.Hwnd(), WM_KEYDOWN, VK_DOWN, 0);
+    PostMessageA(form.Hwnd(), WM_KEYDOWN, VK_RETURN, 0);
+    form.PopupMenu(form.MResize, vbPopupMenuRightButton);
+    EXPECT_EQ(form.log, (std::vector<std::string>{"MResizeOriginal_Click"}));
+    EXPECT_FALSE(form.MResize.Visible());
+    EXPECT_EQ(MenuTexts(form.MenuHandle()), (std::vector<std::string>{"&File"}));
+
+    form.log.clear();
+    PostMessageA(form.Hwnd(), WM_KEYDOWN, VK_ESCAPE, 0);
+    form.PopupMenu(form.MResize, vbPopupMenuRightButton);
+    EXPECT_TRUE(form.log.empty());
+}
+
+TEST_F(Forms, ControlsAndMenusCanBeEnumeratedAndHidden) {
+    int timers = 0;
+    for (Control* c : form.Controls()) {
+        if (!c->HasVisible()) {
+            ++timers;
+            continue;
+        }
+        c->Visible(false);
+    }
+    EXPECT_EQ(timers, 1);
+    EXPECT_FALSE(IsWindowVisible(form.cmdOK.Hwnd()));
+    EXPECT_FALSE(IsWindowVisible(form.optA.Hwnd()));
+    EXPECT_EQ(form.FindControl("lstItems"), &form.lstItems);
+    for (MenuItem* m : form.Menus()) m->Visible(false);
+    EXPECT_EQ(GetMenu(form.Hwnd()), nullptr);
+    EXPECT_EQ(form.FindMenu("MFileQuit"), &form.MFileQuit);
+}
+
+// --- Keys ------------------------------------------------------------------------------------------
+
+TEST_F(Forms, EnterAndEscapePressTheDefaultAndCancelButtons) {
+    form.txtName.SetFocus();
+    ASSERT_EQ(GetFocus(), form.txtName.Hwnd());
+    form.log.clear();
+    Key(form.txtName.Hwnd(), WM_KEYDOWN, VK_RETURN);
+    Key(form.txtName.Hwnd(), WM_KEYDOWN, VK_ESCAPE);
+    EXPECT_EQ(form.log, (std::vector<std::string>{"cmdOK_Click", "cmdCancel_Click"}));
+
+    // A disabled default button does nothing.
+    form.cmdOK.Enabled(false);
+    form.log.clear();
+    Key(form.txtName.Hwnd(), WM_KEYDOWN, VK_RETURN);
+    EXPECT_TRUE(form.log.empty());
+}
+
+TEST_F(Forms, TabAndAccessKeysMoveTheFocus) {
+    form.txtName.SetFocus();
+    Key(form.txtName.Hwnd(), WM_KEYDOWN, VK_TAB);
+    EXPECT_EQ(GetFocus(), form.txtBride.Hwnd());
+    // The access key of a label goes to the control after it.
+    Key(form.txtBride.Hwnd(), WM_SYSCHAR, 'n', 0x20000000);
+    EXPECT_EQ(GetFocus(), form.txtName.Hwnd());
+}
+
+TEST_F(Forms, TextBoxKeyDownCanSwallowTheKey) {
+    form.txtName.Text("ab");
+    form.txtName.SetFocus();
+    form.txtName.SelStart(1);
+    form.log.clear();
+    Key(form.txtName.Hwnd(), WM_KEYDOWN, VK_END);
+    EXPECT_EQ(form.txtName.SelStart(), 2);
+    form.txtName.SelStart(1);
+    Key(form.txtName.Hwnd(), WM_KEYDOWN, VK_DOWN);  // swallowed by the handler
+    EXPECT_EQ(form.log, (std::vector<std::string>{"txtName_KeyDown 35", "txtName_KeyDown 40"}));
+}
+
+TEST_F(Forms, TextChangeRunsOnceAndOnlyOnAChange) {
+    int changes = 0;
+    form.txtBride.onChange = [&] { ++changes; };
+    form.txtBride.Text("Alice");
+    EXPECT_EQ(changes, 1);
+    form.txtBride.Text("Alice");
+    EXPECT_EQ(changes, 1);
+    form.txtBride.SelStart(5);
+    SendMessageA(form.txtBride.Hwnd(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>("!"));
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(form.txtBride.Text(), "Alice!");
+}
+
+// --- Timers, modal forms ------------------------------------------------------------------------------
+
+TEST_F(Forms, TimerTicksAlsoWhileTheFormIsHidden) {
+    int ticks = 0;
+    form.tmrTick.onTimer = [&] { ++ticks; };
+    form.tmrTick.Interval(30);
+    EXPECT_TRUE(PumpUntil([&] { return ticks >= 2; }, 2000));
+    form.Hide();
+    int before = ticks;
+    EXPECT_TRUE(PumpUntil([&] { return ticks >= before + 2; }, 2000));
+    form.tmrTick.Enabled(false);
+    Pump(100);
+    int stopped = ticks;
+    Pump(150);
+    EXPECT_EQ(ticks, stopped);
+}
+
+class ModalForm : public Form {
+public:
+    ModalForm()
+        : Form({.name = "frmModal", .caption = "Modal", .width = 4000, .height = 2000,
+                .borderStyle = BorderStyle::FixedDialog, .minButton = false, .maxButton = false,
+                .showInTaskbar = false, .startUpPosition = StartUpPosition::CenterScreen}) {
+        tmrClose.onTimer = [this] {
+            tmrClose.Enabled(false);
+            if (watched) ownerEnabledDuring = IsWindowEnabled(watched) != FALSE;
+            Hide();
+        };
+    }
+    Timer tmrClose{this, {.name = "tmrClose", .interval = 100}};
+    HWND watched = nullptr;
+    bool ownerEnabledDuring = true;
+};
+
+TEST_F(Forms, ModalShowReturnsWhenTheFormIsHidden) {
+    ModalForm m;
+    m.watched = form.Hwnd();
+    auto start = GetTickCount();
+    m.Show(vbModal);
+    EXPECT_GE(GetTickCount() - start, 90u);
+    EXPECT_FALSE(m.ownerEnabledDuring);   // the rest of the program waited
+    EXPECT_TRUE(IsWindowEnabled(form.Hwnd()));
+    EXPECT_TRUE(m.Loaded());
+    EXPECT_FALSE(m.Visible());
+    // Centred on the screen.
+    RECT r;
+    GetWindowRect(m.Hwnd(), &r);
+    EXPECT_NEAR((r.left + r.right) / 2, GetSystemMetrics(SM_CXSCREEN) / 2, 1);
+    m.Unload();
+}
+
+// --- List view label editing ----------------------------------------------------------------------------
+
+class BrowseForm : public Form {
+public:
+    BrowseForm() : Form({.name = "frmBrowse", .caption = "Browse"}) {
+        lstv.onAfterLabelEdit = [this](int& cancel, std::string& text) {
+            edits.push_back(text);
+            cancel = refuse;
+        };
+    }
+    ListView lstv{this, {.name = "lstvScripts", .left = 120, .top = 120, .width = 3000, .height = 2000}};
+    std::vector<std::string> edits;
+    int refuse = 0;
+};
+
+// Starts an edit of the selected item, types `text` and presses Enter.
+void EditLabel(BrowseForm& f, const char* text) {
+    f.lstv.StartLabelEdit();
+    HWND edit = reinterpret_cast<HWND>(SendMessageA(f.lstv.Hwnd(), LVM_GETEDITCONTROL, 0, 0));
+    ASSERT_NE(edit, nullptr);
+    SetWindowTextA(edit, text);
+    Key(edit, WM_KEYDOWN, VK_RETURN);
+    PumpUntil([&] { return SendMessageA(f.lstv.Hwnd(), LVM_GETEDITCONTROL, 0, 0) == 0; }, 1000);
+}
+
+TEST(FormsListView, LabelEditEndsInTheAfterEventWhichCanRefuseIt) {
+    BrowseForm f;
+    f.Show();
+    auto* a = f.lstv.AddItem("C:\\s\\a.txt", "a.txt");
+    f.lstv.AddItem("C:\\s\\b.txt", "b.txt");
+    f.lstv.SelectedItem(a);
+    EXPECT_EQ(f.lstv.SelectedItem(), a);
+
+    EditLabel(f, "renamed.txt");
+    EXPECT_EQ(f.edits, (std::vector<std::string>{"renamed.txt"}));
+    EXPECT_EQ(a->text, "renamed.txt");
+
+    f.refuse = 1;
+    EditLabel(f, "refused.txt");
+    EXPECT_EQ(f.edits.size(), 2u);
+    EXPECT_EQ(a->text, "renamed.txt");
+    char buf[64] = {0};
+    LVITEMA lv{};
+    lv.pszText = buf;
+    lv.cchTextMax = sizeof buf;
+    SendMessageA(f.lstv.Hwnd(), LVM_GETITEMTEXTA, 0, reinterpret_cast<LPARAM>(&lv));
+    EXPECT_STREQ(buf, "renamed.txt");
+    f.Unload();
+}
+
+// --- A look at it ---------------------------------------------------------------------------------
+
+TEST_F(Forms, ScreenshotOfTheTestForm) {
+    if (!getenv("VOWLARK_FORMS_SCREENSHOT")) GTEST_SKIP() << "set VOWLARK_FORMS_SCREENSHOT to keep it on screen";
+    form.lstItems.AddItem("Welcome, friends");
+    form.lstItems.AddItem("@ a comment");
+    form.lstItems.Selected(0, true);
+    form.txtName.Text("Bob");
+    Pump(4000);
+}
+
+}  // namespace
