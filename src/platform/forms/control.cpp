@@ -124,6 +124,7 @@ LRESULT Control::HandleSubclass(HWND h, UINT msg, WPARAM w, LPARAM l) {
             form_->focusControl_ = this;
             if (onGotFocus) onGotFocus();
         }
+        if (IsWindow(h)) FocusGained();
         return r;
     }
     case WM_KILLFOCUS: {

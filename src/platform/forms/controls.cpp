@@ -538,6 +538,12 @@ void OptionButton::Value(bool v) {
     if (onClick) onClick();
 }
 
+// An option that gets the focus from the keyboard (arrow keys) is chosen; a
+// mouse click chooses it through its own click.
+void OptionButton::FocusGained() {
+    if (!s_.value && GetCapture() != Hwnd() && !(GetKeyState(VK_LBUTTON) & 0x8000)) Value(true);
+}
+
 void OptionButton::Caption(const std::string& c) {
     EnsureLoaded();
     s_.caption = c;

@@ -12,8 +12,6 @@ void UnregisterForm(Form* f);
 
 namespace {
 
-Form* g_creating = nullptr;  // the form whose window CreateWindowEx is making
-
 std::string ShortcutText(const Shortcut& s) {
     if (!s.key) return {};
     std::string t;
@@ -232,8 +230,9 @@ Form::~Form() {
     dying_ = true;
     if (hwnd_) {
         SetWindowLongPtrA(hwnd_, GWLP_USERDATA, 0);
-        DestroyWindow(hwnd_);
+        DestroyWindow(hwnd_);  // takes its menu bar with it
         hwnd_ = nullptr;
+        menuBar_ = nullptr;
     }
     if (menuBar_) DestroyMenu(menuBar_);
     detail::UnregisterForm(this);
@@ -395,10 +394,9 @@ void Form::Load() {
     int x = ToPixelsX(s_.left), y = ToPixelsY(s_.top);
     if (s_.startUpPosition == StartUpPosition::WindowsDefault && !(st & WS_POPUP)) x = y = CW_USEDEFAULT;
     HWND owner = s_.showInTaskbar ? nullptr : detail::HiddenOwner();
-    g_creating = this;
+    nextControlId_ = 100;
     HWND made = CreateWindowExA(ex, detail::kFormClass, s_.caption.c_str(), st, x, y, w, h, owner, menuBar_,
                                 detail::Module(), this);
-    g_creating = nullptr;
     if (!made) {
         loading_ = false;
         if (menuBar_) DestroyMenu(menuBar_);

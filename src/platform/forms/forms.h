@@ -402,6 +402,7 @@ protected:
     // Messages to the control's own window, before the control class sees them.
     virtual bool OnMessage(UINT /*msg*/, WPARAM /*w*/, LPARAM /*l*/, LRESULT& /*result*/) { return false; }
     virtual void Destroyed() {}
+    virtual void FocusGained() {}  // after the window took the focus
     virtual void ApplyGeometry();
     virtual bool WantsToolTipWindow() const { return true; }
 
@@ -706,6 +707,7 @@ protected:
     void Reset() override { s_ = d_; }
     void OnCommand(int code) override;
     HBRUSH OnCtlColor(HDC dc) override;
+    void FocusGained() override;
 
 private:
     void SetCheckedState(bool v);

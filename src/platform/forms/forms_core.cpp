@@ -45,9 +45,6 @@ int LogPixels(int index) {
 // Fonts made once and kept until the process ends.
 class FontCache {
 public:
-    ~FontCache() {
-        for (auto& [k, f] : fonts_) DeleteObject(f);
-    }
     HFONT Get(const Font& f) {
         auto key = std::make_tuple(f.name, f.size, f.bold, f.italic, f.underline, f.strikethrough);
         auto it = fonts_.find(key);
@@ -71,9 +68,11 @@ private:
     std::map<std::tuple<std::string, double, bool, bool, bool, bool>, HFONT> fonts_;
 };
 
+// Kept to the very end of the process: forms that are static objects still
+// use these while they are destroyed.
 FontCache& Fonts() {
-    static FontCache c;
-    return c;
+    static FontCache* c = new FontCache;
+    return *c;
 }
 
 }  // namespace
@@ -244,9 +243,11 @@ void UnregisterForm(Form* f) {
 }
 
 namespace {
+// Never destroyed: forms that are static objects detach their controls from it
+// while the process ends.
 std::unordered_map<HWND, Control*>& ControlMap() {
-    static std::unordered_map<HWND, Control*> m;
-    return m;
+    static auto* m = new std::unordered_map<HWND, Control*>;
+    return *m;
 }
 }  // namespace
 

@@ -542,6 +542,45 @@ TEST_F(Forms, TabAndAccessKeysMoveTheFocus) {
     // The access key of a label goes to the control after it.
     Key(form.txtBride.Hwnd(), WM_SYSCHAR, 'n', 0x20000000);
     EXPECT_EQ(GetFocus(), form.txtName.Hwnd());
+    // Tab enters a frame at its chosen option; an arrow chooses the next one.
+    form.chkYell.SetFocus();
+    Key(form.chkYell.Hwnd(), WM_KEYDOWN, VK_TAB);
+    EXPECT_EQ(GetFocus(), form.optA.Hwnd());
+    Key(form.optA.Hwnd(), WM_KEYDOWN, VK_DOWN);
+    EXPECT_EQ(GetFocus(), form.optB.Hwnd());
+    EXPECT_TRUE(form.optB.Value());
+    EXPECT_FALSE(form.optA.Value());
+}
+
+class WizardLike : public Form {
+public:
+    WizardLike() : Form({.name = "frmWizard", .caption = "Wizard", .helpContextID = 10, .keyPreview = true}) {}
+    TextBox txtScriptName{this, {.name = "txtScriptName", .left = 120, .top = 120, .width = 2000, .height = 285}};
+    std::vector<int> keys;
+    bool swallowF1 = false;
+
+protected:
+    void Form_KeyDown(int& key, int) override {
+        keys.push_back(key);
+        if (swallowF1 && key == VK_F1) key = 0;
+    }
+};
+
+TEST(FormsKeys, KeyPreviewSeesKeysFirstAndF1ReachesTheHelpHook) {
+    WizardLike f;
+    f.Show();
+    std::vector<int> helped;
+    SetHelpHandler([&](Form& form) { helped.push_back(form.HelpContextID()); });
+    f.txtScriptName.SetFocus();
+    Key(f.txtScriptName.Hwnd(), WM_KEYDOWN, 'A');
+    Key(f.txtScriptName.Hwnd(), WM_KEYDOWN, VK_F1);
+    EXPECT_EQ(f.keys, (std::vector<int>{'A', VK_F1}));
+    EXPECT_EQ(helped, (std::vector<int>{10}));
+    f.swallowF1 = true;
+    Key(f.txtScriptName.Hwnd(), WM_KEYDOWN, VK_F1);
+    EXPECT_EQ(helped.size(), 1u);
+    SetHelpHandler(nullptr);
+    f.Unload();
 }
 
 TEST_F(Forms, TextBoxKeyDownCanSwallowTheKey) {
@@ -667,6 +706,132 @@ TEST(FormsListView, LabelEditEndsInTheAfterEventWhichCanRefuseIt) {
     lv.cchTextMax = sizeof buf;
     SendMessageA(f.lstv.Hwnd(), LVM_GETITEMTEXTA, 0, reinterpret_cast<LPARAM>(&lv));
     EXPECT_STREQ(buf, "renamed.txt");
+    f.Unload();
+}
+
+// --- Drawing surface ------------------------------------------------------------------------------
+
+class CreditsLike : public Form {
+public:
+    CreditsLike()
+        : Form({.name = "frmCredits", .clientWidth = 3000, .clientHeight = 3000,
+                .borderStyle = BorderStyle::FixedDialog, .controlBox = false, .minButton = false,
+                .maxButton = false, .autoRedraw = true}) {}
+};
+
+TEST(FormsCanvas, RetainedDrawingWithAScaleOfItsOwn) {
+    CreditsLike f;
+    f.Show();
+    f.Scale(0, 0, 1, 1);
+    f.BackColor(vbBlack);
+    f.ForeColor(RGB(255, 255, 0));
+    f.Line(0, 0.5, 1, 0.8, RGB(255, 255, 0), LineKind::FilledBox);
+    f.CurrentX(0.1);
+    f.CurrentY(0.1);
+    f.FontName("Times New Roman");
+    f.FontSize(15);
+    f.FontBold(true);
+    f.Print("Vowlark");
+    EXPECT_GT(f.CurrentY(), 0.1);
+    EXPECT_GT(f.TextWidth("Vowlark"), 0.05);
+    EXPECT_LT(f.TextWidth("Vowlark"), 1.0);
+    f.Circle(0.5, 0.3, 0.05, vbWhite);
+
+    Picture shot = f.Image();
+    ASSERT_FALSE(shot.Empty());
+    int w = shot.WidthPixels(), h = shot.HeightPixels();
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, shot.Bitmap());
+    EXPECT_EQ(GetPixel(dc, w / 2, h * 65 / 100), RGB(255, 255, 0));  // in the band
+    EXPECT_EQ(GetPixel(dc, w / 2, h * 90 / 100), RGB(0, 0, 0));      // below it
+    int yellow = 0;
+    for (int y = h / 10; y < h / 5; ++y)
+        for (int x = w / 10; x < w / 2; ++x) yellow += GetPixel(dc, x, y) == RGB(255, 255, 0);
+    EXPECT_GT(yellow, 20);  // the text
+    SelectObject(dc, old);
+    DeleteDC(dc);
+
+    // What is drawn stays when the window is painted again.
+    InvalidateRect(f.Hwnd(), nullptr, TRUE);
+    UpdateWindow(f.Hwnd());
+    Picture again = f.Image();
+    dc = CreateCompatibleDC(nullptr);
+    old = SelectObject(dc, again.Bitmap());
+    EXPECT_EQ(GetPixel(dc, w / 2, h * 65 / 100), RGB(255, 255, 0));
+    SelectObject(dc, old);
+    DeleteDC(dc);
+
+    // The form has no title bar: no caption, no control box.
+    EXPECT_FALSE((GetWindowLongPtrA(f.Hwnd(), GWL_STYLE) & WS_CAPTION) == WS_CAPTION);
+    f.Unload();
+}
+
+// --- Tree view, tab strip, status bar -----------------------------------------------------------------
+
+class BrowserLike : public Form {
+public:
+    BrowserLike() : Form({.name = "frmBrowse", .caption = "Browser", .clientWidth = 6000, .clientHeight = 4000}) {
+        trvDirs.onNodeClick = [this](TreeView::Node& n) { clicked.push_back(n.key); };
+        tabHotkey.onClick = [this] { tabs.push_back(tabHotkey.SelectedCaption()); };
+    }
+    TreeView trvDirs{this, {.name = "trvDirs", .left = 120, .top = 120, .width = 2775, .height = 2000}};
+    TabStrip tabHotkey{this, {.name = "tabHotkey", .left = 3000, .top = 120, .width = 2800, .height = 2000,
+                              .tabs = {{"Speech", "", "Configure speech hotkey"}, {"Screenshot", "", ""}}}};
+    Frame frmSpeech{this, {.name = "frmSpeech", .left = 3100, .top = 600, .width = 2600, .height = 1400,
+                           .caption = "Speech"}};
+    StatusBar stsBar{this, {.name = "stsBar", .text = "<none>"}};
+    std::vector<std::string> clicked, tabs;
+};
+
+TEST(FormsCommonControls, TreeTabsAndStatusBar) {
+    BrowserLike f;
+    f.Show();
+    auto* root = f.trvDirs.AddNode(nullptr, "C:\\w", "Scripts", 5, 6);
+    ASSERT_NE(root, nullptr);
+    auto* child = f.trvDirs.AddNode(root, "C:\\w\\Formal", "Formal");
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(f.trvDirs.AddNode(root, "C:\\w\\Formal", "again"), nullptr);  // keys are unique
+    f.trvDirs.EnsureVisible(child);
+    f.trvDirs.SelectedItem(root);  // from code: no node click
+    EXPECT_EQ(f.trvDirs.SelectedItem(), root);
+    EXPECT_TRUE(f.clicked.empty());
+    EXPECT_EQ(f.trvDirs.FindNode("C:\\w\\Formal"), child);
+
+    // A click on a node by the user is a node click.
+    RECT r;
+    *reinterpret_cast<HTREEITEM*>(&r) = child->item;
+    ASSERT_TRUE(SendMessageA(f.trvDirs.Hwnd(), TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&r)));
+    LPARAM at = MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    PostMessageA(f.trvDirs.Hwnd(), WM_LBUTTONUP, 0, at);
+    SendMessageA(f.trvDirs.Hwnd(), WM_LBUTTONDOWN, MK_LBUTTON, at);
+    DoEvents();
+    EXPECT_EQ(f.clicked, (std::vector<std::string>{"C:\\w\\Formal"}));
+    EXPECT_EQ(f.trvDirs.SelectedItem(), child);
+
+    f.trvDirs.ClearNodes();
+    EXPECT_EQ(f.trvDirs.NodeCount(), 0);
+    EXPECT_EQ(f.trvDirs.SelectedItem(), nullptr);
+
+    // The tab strip stays behind the frame laid over it.
+    HWND above = f.frmSpeech.Hwnd();
+    bool frameAbove = false;
+    for (HWND w = GetWindow(f.tabHotkey.Hwnd(), GW_HWNDPREV); w; w = GetWindow(w, GW_HWNDPREV))
+        frameAbove = frameAbove || w == above;
+    EXPECT_TRUE(frameAbove);
+    f.tabHotkey.SelectedIndex(1);
+    EXPECT_EQ(f.tabs, (std::vector<std::string>{"Screenshot"}));
+
+    EXPECT_EQ(f.stsBar.SimpleText(), "<none>");
+    f.stsBar.SimpleText("C:\\w\\a.txt");
+    char buf[64] = {0};
+    SendMessageA(f.stsBar.Hwnd(), SB_GETTEXTA, 0, reinterpret_cast<LPARAM>(buf));
+    EXPECT_STREQ(buf, "C:\\w\\a.txt");
+    // At the bottom of the client area.
+    GetWindowRect(f.stsBar.Hwnd(), &r);
+    MapWindowPoints(nullptr, f.Hwnd(), reinterpret_cast<POINT*>(&r), 2);
+    RECT c;
+    GetClientRect(f.Hwnd(), &c);
+    EXPECT_EQ(r.bottom, c.bottom);
     f.Unload();
 }
 
