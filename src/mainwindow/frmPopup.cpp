@@ -30,9 +30,9 @@ frmPopup::frmPopup()
       Image1(this, {.name = "Image1", .left = 120, .top = 120, .width = 480, .height = 480}),
       lblMsg(this, {.name = "lblMsg", .left = 840, .top = 120, .width = 5775, .height = 855,
                     .useMnemonic = false, .font = kBold}),
-      Command1(this, {.name = "Command1", .left = 2760, .top = 1020, .width = 1215, .height = 345,
+      Command1(this, {.name = "Command1", .left = 2760, .top = 930, .width = 1215, .height = 345,
                       .caption = "OK", .isDefault = true, .cancel = true, .font = kRegular}),
-      lblNote(this, {.name = "lblNote", .left = 0, .top = 1440, .width = 6690, .height = 225,
+      lblNote(this, {.name = "lblNote", .left = 0, .top = 1305, .width = 6690, .height = 210,
                      .caption = "* Note: just drag this window to permanently move it to a different location.",
                      .alignment = forms::Alignment::Center, .useMnemonic = false, .font = kRegular}) {
     Command1.onClick = [this] { Command1_Click(); };
