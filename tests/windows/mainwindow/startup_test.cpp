@@ -453,3 +453,50 @@ TEST_F(MainWindowTest, LargestScriptFillsQuicklyAndLongerOnesStopAtTheLimit) {
 }
 
 }  // namespace
+
+namespace {
+
+using mwtest::MainWindowTest;
+
+TEST_F(MainWindowTest, ClosingADirtyScriptAsksAndCancelKeepsTheWindow) {
+    auto& f = Open({"Hello"});
+    gScript.Dirty = true;
+    fx.prompts.msgAnswers = {platform::vbCancel};
+    EXPECT_FALSE(f.Unload(forms::vbFormControlMenu));
+    EXPECT_TRUE(f.Loaded());
+    ASSERT_EQ(fx.prompts.asked.size(), 1u);
+    EXPECT_EQ(fx.prompts.asked[0].style, platform::vbYesNoCancel);
+    fx.prompts.msgAnswers = {platform::vbNo};
+    EXPECT_TRUE(f.Unload(forms::vbFormControlMenu));
+}
+
+TEST_F(MainWindowTest, TinyWindowAndBack) {
+    auto& f = Open({"Hello", "World"});
+    f.MOptionsLearning.onClick();  // the counter label comes back with the normal layout
+    const double w = f.Width(), h = f.Height();
+    f.MOptionsTiny.onClick();
+    EXPECT_TRUE(gTitleBarHidden);
+    EXPECT_EQ(f.Caption(), "");
+    EXPECT_FALSE(f.lstDuzavuz.Visible());
+    EXPECT_TRUE(f.cmdSpeak.Visible());
+    EXPECT_EQ(f.cmdSpeak.Top(), f.lblGroom.Top());
+    EXPECT_LT(f.Width(), w);
+    f.cmdSpeak.Value(true);  // speaking goes on in the tiny layout
+    EXPECT_EQ(Typed(), "\r! Hello\r");
+    f.MResizeOriginal.onClick();
+    EXPECT_FALSE(gTitleBarHidden);
+    EXPECT_EQ(f.Caption(), "Vowlark");
+    EXPECT_TRUE(f.lstDuzavuz.Visible());
+    EXPECT_TRUE(f.lblDebug.Visible());
+    EXPECT_FALSE(f.lblTranslation.Visible());
+    EXPECT_FALSE(f.MViewAddressBook.Visible());
+    EXPECT_FALSE(f.MOptionsAutoPatch.Visible());
+    EXPECT_FALSE(f.MResize.Visible());
+    EXPECT_EQ(f.cmdSpeak.Top(), 2520);
+    EXPECT_EQ(f.txtNext.Top(), 2160);
+    EXPECT_NEAR(f.Width(), w, 15);
+    EXPECT_NEAR(f.Height(), h, 15);
+    gScript.Dirty = false;
+}
+
+}  // namespace
