@@ -45,17 +45,19 @@ ensure_prefix() {
       wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1 9>&-
       wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Auto /t REG_SZ /d 1 /f >/dev/null 2>&1 9>&-
       wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Debugger /t REG_SZ /d 'false' /f >/dev/null 2>&1 9>&-
+      wineserver -w 9>&-
       touch "$WINEPREFIX/.vowlark-nodebugger"
     fi
     # A persistent server saves the start-up of one per process, and the Wine
     # services started now stay up; start them detached from every file the
     # caller has open, or they would hold a test runner's pipes open forever.
     (
+      set +e
       for fd in $(ls /proc/$BASHPID/fd); do
         [ "$fd" -gt 2 ] && eval "exec $fd>&-"
       done
       exec </dev/null >/dev/null 2>&1
-      wineserver -p
+      wineserver -p   # fails harmlessly when a server is already up
       wineboot
       # The desktop window's process starts with the first window.
       wine rundll32.exe user32.dll,GetDesktopWindow
