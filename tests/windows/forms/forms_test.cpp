@@ -69,6 +69,10 @@ public:
             if (key == VK_DOWN) key = 0;  // swallowed
         };
         MFileOpen.onClick = [this] { log.push_back("MFileOpen_Click"); };
+        MFileQuit.onClick = [this] { log.push_back("MFileQuit_Click"); };
+        for (auto& b : cmdNav) b.onClick = [this, k = b.Index()] { log.push_back("cmdNav_Click " + std::to_string(k)); };
+        txtBride.onGotFocus = [this] { log.push_back("txtBride_GotFocus"); };
+        txtBride.onLostFocus = [this] { log.push_back("txtBride_LostFocus"); };
         MResizeOriginal.onClick = [this] { log.push_back("MResizeOriginal_Click"); };
     }
 
@@ -96,12 +100,18 @@ public:
     CommandButton cmdCancel{this, {.name = "cmdCancel", .left = 4560, .top = 3480, .width = 1215,
                                    .height = 375, .caption = "Cancel", .cancel = true}};
     Timer tmrTick{this, {.name = "tmrTick", .interval = 0}};
+    ControlArray<CommandButton> cmdNav{this, 3, [](int k) {
+        return CommandButton::Args{.name = "cmdNav", .left = 120.0 + 960 * k, .top = 3000, .width = 900,
+                                   .height = 375, .caption = "Nav " + std::to_string(k)};
+    }};
+    ComboBox cmbKey{this, {.name = "cmbKey", .left = 3000, .top = 2640, .width = 1200, .height = 315, .style = 2}};
 
     MenuItem MFile{this, {.name = "MFile", .caption = "&File"}};
     MenuItem MFileOpen{&MFile, {.name = "MFileOpen", .caption = "&Open..."}};
     MenuItem MFileSep{&MFile, {.name = "MFileSep", .caption = "-"}};
     MenuItem MFileHidden{&MFile, {.name = "MFileHidden", .caption = "&Address Book...", .visible = false}};
-    MenuItem MFileQuit{&MFile, {.name = "MFileQuit", .caption = "E&xit", .checked = true}};
+    MenuItem MFileQuit{&MFile, {.name = "MFileQuit", .caption = "E&xit", .checked = true,
+                                .shortcut = {'X', vbCtrlMask}}};
     MenuItem MResize{this, {.name = "MResize", .caption = "&Resize", .visible = false}};
     MenuItem MResizeOriginal{&MResize, {.name = "MResizeOriginal", .caption = "&Restore Original Size"}};
 
@@ -450,12 +460,12 @@ TEST_F(Forms, HiddenMenuItemsAreAbsentAndComeBackInPlace) {
     // The hidden "&Resize" menu is not on the bar.
     EXPECT_EQ(MenuTexts(bar), (std::vector<std::string>{"&File"}));
     HMENU file = GetSubMenu(bar, 0);
-    EXPECT_EQ(MenuTexts(file), (std::vector<std::string>{"&Open...", "-", "E&xit"}));
+    EXPECT_EQ(MenuTexts(file), (std::vector<std::string>{"&Open...", "-", "E&xit\tCtrl+X"}));
     EXPECT_TRUE(GetMenuState(bar, form.MFileQuit.Id(), MF_BYCOMMAND) & MF_CHECKED);
 
     form.MFileHidden.Visible(true);
     bar = form.MenuHandle();
-    EXPECT_EQ(MenuTexts(GetSubMenu(bar, 0)), (std::vector<std::string>{"&Open...", "-", "&Address Book...", "E&xit"}));
+    EXPECT_EQ(MenuTexts(GetSubMenu(bar, 0)), (std::vector<std::string>{"&Open...", "-", "&Address Book...", "E&xit\tCtrl+X"}));
     // Check marks and captions reach the real menu.
     EXPECT_TRUE(GetMenuState(bar, form.MFileQuit.Id(), MF_BYCOMMAND) & MF_CHECKED);
     form.MFileQuit.Checked(false);
@@ -466,7 +476,7 @@ TEST_F(Forms, HiddenMenuItemsAreAbsentAndComeBackInPlace) {
     EXPECT_EQ(MenuTexts(GetSubMenu(bar, 0))[0], "&Load...");
 
     form.MFileHidden.Visible(false);
-    EXPECT_EQ(MenuTexts(GetSubMenu(form.MenuHandle(), 0)), (std::vector<std::string>{"&Load...", "-", "E&xit"}));
+    EXPECT_EQ(MenuTexts(GetSubMenu(form.MenuHandle(), 0)), (std::vector<std::string>{"&Load...", "-", "E&xit\tCtrl+X"}));
 
     // A chosen item runs its handler.
     form.log.clear();
@@ -510,6 +520,7 @@ TEST_F(Forms, ControlsAndMenusCanBeEnumeratedAndHidden) {
         c->Visible(false);
     }
     EXPECT_EQ(timers, 1);
+    EXPECT_EQ(form.FindControl("cmdNav", 2), &form.cmdNav[2]);
     EXPECT_FALSE(IsWindowVisible(form.cmdOK.Hwnd()));
     EXPECT_FALSE(IsWindowVisible(form.optA.Hwnd()));
     EXPECT_EQ(form.FindControl("lstItems"), &form.lstItems);
@@ -533,6 +544,75 @@ TEST_F(Forms, EnterAndEscapePressTheDefaultAndCancelButtons) {
     form.log.clear();
     Key(form.txtName.Hwnd(), WM_KEYDOWN, VK_RETURN);
     EXPECT_TRUE(form.log.empty());
+}
+
+TEST_F(Forms, ControlArraysPassTheirIndexAndShortcutsRunTheirItem) {
+    form.log.clear();
+    SendMessageA(form.cmdNav[2].Hwnd(), BM_CLICK, 0, 0);
+    form.cmdNav[0].Value(true);
+    BYTE keys[256];
+    GetKeyboardState(keys);
+    keys[VK_CONTROL] = 0x80;
+    SetKeyboardState(keys);
+    Key(form.txtName.Hwnd(), WM_KEYDOWN, 'X');
+    keys[VK_CONTROL] = 0;
+    SetKeyboardState(keys);
+    Key(form.txtName.Hwnd(), WM_KEYDOWN, 'X');  // without Ctrl it is only a key
+    EXPECT_EQ(form.log, (std::vector<std::string>{"cmdNav_Click 2", "cmdNav_Click 0", "MFileQuit_Click",
+                                                  "txtName_KeyDown 88"}));
+}
+
+TEST_F(Forms, FocusMovesWithinTheFormRaiseLostAndGotFocus) {
+    form.txtName.SetFocus();
+    form.log.clear();
+    form.txtBride.SetFocus();
+    form.txtName.SetFocus();
+    EXPECT_EQ(form.log, (std::vector<std::string>{"txtBride_GotFocus", "txtBride_LostFocus"}));
+    // Another window taking the focus and giving it back is no change.
+    form.txtBride.SetFocus();
+    form.log.clear();
+    TestForm other;
+    other.Show();
+    other.txtName.SetFocus();
+    SetActiveWindow(form.Hwnd());
+    DoEvents();
+    EXPECT_EQ(GetFocus(), form.txtBride.Hwnd());
+    // (only the form's own activation)
+    EXPECT_EQ(form.log, (std::vector<std::string>{"Form_Activate"}));
+    other.Unload();
+}
+
+TEST_F(Forms, DropDownListAndToolTips) {
+    for (int k = 1; k <= 12; ++k) form.cmbKey.AddItem("F" + std::to_string(k));
+    int clicks = 0;
+    form.cmbKey.onClick = [&] { ++clicks; };
+    EXPECT_EQ(form.cmbKey.ListIndex(), -1);
+    form.cmbKey.ListIndex(11);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(form.cmbKey.Text(), "F12");
+    EXPECT_EQ(form.cmbKey.ListCount(), 12);
+    // One tool per control with a tooltip; changing the text keeps one.
+    HWND tip = nullptr;
+    EnumThreadWindows(GetCurrentThreadId(), [](HWND w, LPARAM p) -> BOOL {
+        char cls[64];
+        GetClassNameA(w, cls, sizeof cls);
+        if (!lstrcmpiA(cls, TOOLTIPS_CLASSA)) *reinterpret_cast<HWND*>(p) = w;
+        return TRUE;
+    }, reinterpret_cast<LPARAM>(&tip));
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(SendMessageA(tip, TTM_GETTOOLCOUNT, 0, 0), 1);
+    form.txtName.ToolTipText("Another text");
+    form.cmdOK.ToolTipText("Closes");
+    EXPECT_EQ(SendMessageA(tip, TTM_GETTOOLCOUNT, 0, 0), 2);
+    char buf[80] = {0};
+    TOOLINFOA ti{};
+    ti.cbSize = sizeof ti;
+    ti.hwnd = form.Hwnd();
+    ti.uId = reinterpret_cast<UINT_PTR>(form.txtName.Hwnd());
+    ti.uFlags = TTF_IDISHWND;
+    ti.lpszText = buf;
+    SendMessageA(tip, TTM_GETTEXTA, sizeof buf, reinterpret_cast<LPARAM>(&ti));
+    EXPECT_STREQ(buf, "Another text");
 }
 
 TEST_F(Forms, TabAndAccessKeysMoveTheFocus) {
