@@ -442,7 +442,7 @@ void Canvas::SetPicture(const forms::Picture& p) {
     InvalidateRect(h, nullptr, FALSE);
 }
 
-forms::Picture Canvas::Image() const {
+forms::Picture Canvas::RetainedImage() const {
     if (!bitmap_) return {};
     HDC screen = GetDC(nullptr);
     HDC dc = CreateCompatibleDC(screen);

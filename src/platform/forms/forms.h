@@ -36,6 +36,13 @@
 // Any setter on a form or on one of its controls loads the form first when it
 // is not loaded (as the VB form model does); getters never load and report the
 // design values of an unloaded form.
+//
+// Keys: forms::PreTranslate (the program's message filter) gives Enter to the
+// focused command button or else the Default button, Esc to the Cancel button,
+// Tab/arrows/access keys to dialog navigation, menu shortcuts to their item,
+// F1 to the help handler; a KeyPreview form's Form_KeyDown sees keys first and
+// can swallow them (keyCode = 0). Mouse positions of controls are twips in
+// the control; the form's are in its scale.
 #pragma once
 
 #include <windows.h>
@@ -250,7 +257,7 @@ public:
     const forms::Picture& GetPicture() const { return picture_; }
     void SetPicture(const forms::Picture& p);
     // The retained bitmap (AutoRedraw) as a picture copy; empty without AutoRedraw.
-    forms::Picture Image() const;
+    forms::Picture RetainedImage() const;
     void Refresh();  // shows what was drawn (AutoRedraw) and repaints
 
     // Scale units <-> pixels of the client area.
@@ -598,7 +605,8 @@ public:
     int ListIndex() const;
     void ListIndex(int index);
     // A line's mark; in a single-selection list the selected line. Setting it
-    // runs onClick.
+    // runs onClick; marking a line of a multi-select list also makes it the
+    // current line, as a click does.
     bool Selected(int index) const;
     void Selected(int index, bool on);
     int SelCount() const;

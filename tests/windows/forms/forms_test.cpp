@@ -817,7 +817,7 @@ TEST(FormsCanvas, RetainedDrawingWithAScaleOfItsOwn) {
     EXPECT_LT(f.TextWidth("Vowlark"), 1.0);
     f.Circle(0.5, 0.3, 0.05, vbWhite);
 
-    Picture shot = f.Image();
+    Picture shot = f.RetainedImage();
     ASSERT_FALSE(shot.Empty());
     int w = shot.WidthPixels(), h = shot.HeightPixels();
     HDC dc = CreateCompatibleDC(nullptr);
@@ -834,7 +834,7 @@ TEST(FormsCanvas, RetainedDrawingWithAScaleOfItsOwn) {
     // What is drawn stays when the window is painted again.
     InvalidateRect(f.Hwnd(), nullptr, TRUE);
     UpdateWindow(f.Hwnd());
-    Picture again = f.Image();
+    Picture again = f.RetainedImage();
     dc = CreateCompatibleDC(nullptr);
     old = SelectObject(dc, again.Bitmap());
     EXPECT_EQ(GetPixel(dc, w / 2, h * 65 / 100), RGB(255, 255, 0));
@@ -843,6 +843,46 @@ TEST(FormsCanvas, RetainedDrawingWithAScaleOfItsOwn) {
 
     // The form has no title bar: no caption, no control box.
     EXPECT_FALSE((GetWindowLongPtrA(f.Hwnd(), GWL_STYLE) & WS_CAPTION) == WS_CAPTION);
+    f.Unload();
+}
+
+class PreviewLike : public Form {
+public:
+    PreviewLike() : Form({.name = "frmSSPreview", .caption = "Preview", .width = 6000, .height = 5000}) {
+        picScreenShot.onClick = [this] { ++clicks; };
+    }
+    PictureBox picScreenShot{this, {.name = "picScreenShot", .left = 120, .top = 600, .width = 3000,
+                                    .height = 2000, .autoSize = true}};
+    Image Image1{this, {.name = "Image1", .left = 0, .top = 0, .width = 480, .height = 480}};
+    int clicks = 0;
+};
+
+TEST(FormsCanvas, PictureBoxTakesThePictureSizeAndImageShowsAnIcon) {
+    PreviewLike f;
+    f.Show();
+    HDC screen = GetDC(nullptr);
+    HBITMAP bmp = CreateCompatibleBitmap(screen, 200, 100);
+    ReleaseDC(nullptr, screen);
+    f.picScreenShot.SetPicture(Picture::FromBitmap(bmp));
+    RECT c;
+    GetClientRect(f.picScreenShot.Hwnd(), &c);
+    EXPECT_EQ(c.right, 200);
+    EXPECT_EQ(c.bottom, 100);
+    RECT w;
+    GetWindowRect(f.picScreenShot.Hwnd(), &w);
+    EXPECT_DOUBLE_EQ(f.picScreenShot.Width(), (w.right - w.left) * TwipsPerPixelX());
+
+    HICON icon = LoadIconA(nullptr, MAKEINTRESOURCEA(32512));  // IDI_APPLICATION
+    ASSERT_NE(icon, nullptr);
+    Picture p = Picture::FromIcon(icon, false);
+    EXPECT_EQ(p.WidthPixels(), GetSystemMetrics(SM_CXICON));
+    EXPECT_EQ(p.HeightPixels(), GetSystemMetrics(SM_CYICON));
+    f.Image1.SetPicture(p);
+    EXPECT_DOUBLE_EQ(f.Image1.Width(), p.Width());
+
+    SendMessageA(f.picScreenShot.Hwnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    SendMessageA(f.picScreenShot.Hwnd(), WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+    EXPECT_EQ(f.clicks, 1);
     f.Unload();
 }
 
