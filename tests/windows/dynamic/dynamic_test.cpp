@@ -138,7 +138,9 @@ TEST_F(DynamicEditor, AddRefusals) {
         Click(ed().cmdAdd);
         EXPECT_EQ(Asked(), c.asked);
         for (const auto& a : fakes.prompts.asked) {
-            if (a.kind == "msgbox") EXPECT_EQ(a.style, platform::vbOKOnly | platform::vbExclamation);
+            if (a.kind == "msgbox") {
+                EXPECT_EQ(a.style, platform::vbOKOnly | platform::vbExclamation);
+            }
         }
         EXPECT_EQ(Vars(), (std::vector<std::pair<std::string, std::string>>{{"ZED", "1"}, {"GROOMID", "2"}}));
     }

@@ -1,5 +1,6 @@
 // The forms toolkit under Wine: geometry, life cycle, list boxes, check boxes,
 // menus, keys, timers, modal forms, label edits.
+#include <cstring>
 #include <windows.h>
 
 #include <chrono>
@@ -129,7 +130,7 @@ protected:
     }
     void Form_Activate() override { log.push_back("Form_Activate"); }
     void Form_QueryUnload(int& cancel, int mode) override {
-        log.push_back("Form_QueryUnload " + std::to_string(mode));
+        log.push_back(std::string("Form_QueryUnload ") + std::to_string(mode));
         cancel = cancelQuery;
     }
     void Form_Unload(int&) override { log.push_back("Form_Unload"); }
@@ -919,7 +920,7 @@ TEST(FormsCommonControls, TreeTabsAndStatusBar) {
 
     // A click on a node by the user is a node click.
     RECT r;
-    *reinterpret_cast<HTREEITEM*>(&r) = child->item;
+    std::memcpy(&r, &child->item, sizeof child->item);  // TVM_GETITEMRECT takes the item in the rect
     ASSERT_TRUE(SendMessageA(f.trvDirs.Hwnd(), TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&r)));
     LPARAM at = MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2);
     PostMessageA(f.trvDirs.Hwnd(), WM_LBUTTONUP, 0, at);
