@@ -45,7 +45,9 @@ ensure_prefix() {
       wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1 9>&-
       wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Auto /t REG_SZ /d 1 /f >/dev/null 2>&1 9>&-
       wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Debugger /t REG_SZ /d 'false' /f >/dev/null 2>&1 9>&-
-      wineserver -w 9>&-
+      # End the server those started (it holds the caller's files); the
+      # persistent one below replaces it.
+      wineserver -k 9>&- || true
       touch "$WINEPREFIX/.vowlark-nodebugger"
     fi
     # A persistent server saves the start-up of one per process, and the Wine
