@@ -1,0 +1,121 @@
+#include "e2e/vowlark_e2e.h"
+
+#include <algorithm>
+
+namespace vwk {
+
+std::string FixturePath(const std::string& name) {
+    std::string p = std::string(VOWLARK_FIXTURES) + "/e2e/" + name;
+    std::replace(p.begin(), p.end(), '/', '\\');
+    // The build tree's path is a Unix one: Wine shows the root as drive Z:.
+    if (p.rfind("\\", 0) == 0) p = "Z:" + p;
+    return p;
+}
+
+std::string MakeTempDir(const std::string& name) {
+    std::string dir = e2e::TempPath(name);
+    CreateDirectoryA(dir.c_str(), nullptr);
+    return dir;
+}
+
+std::string CopyFixture(const std::string& fixture, const std::string& dir, const std::string& name) {
+    std::string to = dir + "\\" + name;
+    CopyFileA(FixturePath(fixture).c_str(), to.c_str(), FALSE);
+    return to;
+}
+
+void FreshSettings(const std::string& script) {
+    e2e::DeleteSettings();
+    e2e::WriteSetting("Options", "Show Tips at Startup", "0");
+    e2e::WriteSetting("Options", "Last Installed Version", "3.1.0");
+    e2e::WriteSetting("Options", "Last Script", script);
+}
+
+e2e::Process StartVowlark() { return e2e::Process::Start(e2e::Quote(e2e::BinPath("Vowlark.exe"))); }
+
+HWND FindMainWindow(DWORD pid) {
+    for (HWND w : e2e::TopLevels("", "Vowlark", pid))
+        if (e2e::ClassOf(w) != "#32770" && GetMenu(w)) return w;
+    return nullptr;
+}
+
+HWND WaitForMainWindow(DWORD pid, unsigned timeoutMs) {
+    HWND found = nullptr;
+    e2e::WaitUntil([&] { return (found = FindMainWindow(pid)) != nullptr; }, timeoutMs);
+    return found;
+}
+
+HWND WaitForMessageBox(DWORD pid, unsigned timeoutMs) {
+    return e2e::WaitForWindow("#32770", "Vowlark", timeoutMs, pid);
+}
+
+bool DismissMessageBox(HWND box) {
+    HWND ok = e2e::FindChild(box, "Button", "OK");
+    if (!ok) return false;
+    e2e::ClickAsync(ok);
+    return e2e::WaitGone(box, kWait);
+}
+
+HWND ScriptList(HWND main) { return e2e::FindChild(main, "ListBox"); }
+
+HWND SpeakButton(HWND main) {
+    if (HWND b = e2e::FindChild(main, "Button", kSpeak)) return b;
+    return e2e::FindChild(main, "Button", kStop);
+}
+
+HWND BoxNextToLabel(HWND main, const std::string& label, bool before) {
+    HWND l = e2e::FindChild(main, "Static", label);
+    if (!l) return nullptr;
+    HWND box = GetWindow(l, before ? GW_HWNDPREV : GW_HWNDNEXT);
+    return box && e2e::ClassOf(box) == "Edit" ? box : nullptr;
+}
+
+HWND GroomBox(HWND main) { return BoxNextToLabel(main, "&Groom Name"); }
+HWND BrideBox(HWND main) { return BoxNextToLabel(main, "&Bride Name"); }
+HWND NextSentenceBox(HWND main) { return BoxNextToLabel(main, "&Next Sentence", true); }
+
+bool ClickInto(HWND control) {
+    DWORD_PTR r = 0;
+    return SendMessageTimeoutA(control, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2), SMTO_ABORTIFHUNG, kWait, &r) &&
+           SendMessageTimeoutA(control, WM_LBUTTONUP, 0, MAKELPARAM(2, 2), SMTO_ABORTIFHUNG, kWait, &r);
+}
+
+void PostAltKey(HWND w, char key) {
+    // Repeat count 1 and the context bit: Alt is down.
+    PostMessageA(w, WM_SYSCHAR, static_cast<WPARAM>(key), static_cast<LPARAM>(1 | (1 << 29)));
+}
+
+bool ChooseMenuItem(HWND main, DWORD pid, char menuKey, char itemKey) {
+    PostAltKey(main, menuKey);
+    // The drop-down is a window of the menu class once it is open; keys sent
+    // before that would go to the menu bar.
+    if (!e2e::WaitForWindow("#32768", "", kWait, pid)) return false;
+    PostMessageA(main, WM_CHAR, static_cast<WPARAM>(itemKey), 1);
+    return e2e::WaitUntil([&] { return e2e::FindTopLevel("#32768", "", pid) == nullptr; }, kWait);
+}
+
+bool CloseVowlark(e2e::Process& p, HWND main) {
+    e2e::Close(main);
+    return p.Wait(kWait);
+}
+
+std::string ListLine(HWND list, int index) {
+    DWORD_PTR len = 0;
+    if (!SendMessageTimeoutW(list, LB_GETTEXTLEN, static_cast<WPARAM>(index), 0, SMTO_ABORTIFHUNG, 5000, &len) ||
+        static_cast<LRESULT>(len) == LB_ERR)
+        return {};
+    std::wstring w(len + 1, L'\0');
+    DWORD_PTR got = 0;
+    if (!SendMessageTimeoutW(list, LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(w.data()),
+                             SMTO_ABORTIFHUNG, 5000, &got) ||
+        static_cast<LRESULT>(got) == LB_ERR)
+        return {};
+    w.resize(std::min<size_t>(got, len));
+    if (w.empty()) return {};
+    int n = WideCharToMultiByte(CP_ACP, 0, w.data(), static_cast<int>(w.size()), nullptr, 0, nullptr, nullptr);
+    std::string s(static_cast<size_t>(n), '\0');
+    WideCharToMultiByte(CP_ACP, 0, w.data(), static_cast<int>(w.size()), s.data(), n, nullptr, nullptr);
+    return s;
+}
+
+}  // namespace vwk

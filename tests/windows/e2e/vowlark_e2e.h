@@ -1,0 +1,66 @@
+// The real Vowlark.exe driven from outside: settings that start it straight at
+// the main window with a given script, and the main window's controls found
+// the way a user sees them (captions, and the text boxes by their labels).
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "common/e2e.h"
+
+namespace vwk {
+
+inline constexpr unsigned kWait = 15000;
+// The Speak button's caption while the program is idle and while unattended
+// speech runs.
+inline constexpr const char* kSpeak = "&Speak";
+inline constexpr const char* kStop = "&Stop";
+
+// A file of tests/fixtures/e2e as a Windows path.
+std::string FixturePath(const std::string& name);
+// A new, empty folder in the temporary folder.
+std::string MakeTempDir(const std::string& name);
+// Copies a fixture into `dir` under `name`; returns the copy's path.
+std::string CopyFixture(const std::string& fixture, const std::string& dir, const std::string& name);
+
+// No settings but those that keep the tip and the welcome window away, and
+// "Last Script".
+void FreshSettings(const std::string& script);
+
+e2e::Process StartVowlark();
+// The shown main window of that process (caption "Vowlark" with a menu bar);
+// nullptr when it does not come.
+HWND FindMainWindow(DWORD pid);
+HWND WaitForMainWindow(DWORD pid, unsigned timeoutMs = kWait);
+// A message box of the program (class #32770, caption "Vowlark"), shown.
+HWND WaitForMessageBox(DWORD pid, unsigned timeoutMs = kWait);
+// Presses OK in a message box and waits until it has gone.
+bool DismissMessageBox(HWND box);
+
+HWND ScriptList(HWND main);
+HWND SpeakButton(HWND main);  // by either caption
+// The text box that follows (or, with `before`, precedes) a label in the
+// window's child order.
+HWND BoxNextToLabel(HWND main, const std::string& label, bool before = false);
+HWND GroomBox(HWND main);
+HWND BrideBox(HWND main);
+HWND NextSentenceBox(HWND main);
+
+// A left click into a control from outside (the messages sent, so the click,
+// and the focus change it causes, are handled when this returns).
+bool ClickInto(HWND control);
+// WM_SYSCHAR with Alt held, as the keyboard sends for Alt+key.
+void PostAltKey(HWND w, char key);
+// Opens a menu by its mnemonic and chooses one of its items by its own:
+// Alt+menuKey, then itemKey once the drop-down is open.
+bool ChooseMenuItem(HWND main, DWORD pid, char menuKey, char itemKey);
+
+// WM_CLOSE to the main window, then waits for the process to end.
+bool CloseVowlark(e2e::Process& p, HWND main);
+
+// One line of a list box (W call, as e2e::ListLines), for spot checks of
+// long lists.
+std::string ListLine(HWND list, int index);
+
+}  // namespace vwk
