@@ -7,24 +7,6 @@ namespace forms {
 
 namespace {
 
-template <class A>
-CommonArgs Common(const A& a) {
-    CommonArgs c;
-    c.name = a.name;
-    c.left = a.left;
-    c.top = a.top;
-    c.width = a.width;
-    c.height = a.height;
-    c.toolTip = a.toolTip;
-    c.visible = a.visible;
-    c.enabled = a.enabled;
-    c.tabIndex = a.tabIndex;
-    c.tabStop = a.tabStop;
-    c.font = a.font;
-    c.tag = a.tag;
-    return c;
-}
-
 std::string Narrow(const wchar_t* w) {
     if (!w) return {};
     int n = WideCharToMultiByte(CP_ACP, 0, w, -1, nullptr, 0, nullptr, nullptr);
@@ -51,7 +33,7 @@ void CopyOut(const std::string& s, wchar_t* buf, int cch) {
 // --- ImageList ------------------------------------------------------------------------
 
 ImageList::ImageList(Container* parent, Args a, int index)
-    : Control(parent, ControlKind::ImageList, Common(a), index), d_(a) {}
+    : Control(parent, ControlKind::ImageList, detail::CommonOf(a), index), d_(a) {}
 
 ImageList::~ImageList() {
     if (list_) ImageList_Destroy(list_);
@@ -86,7 +68,7 @@ int ImageList::Count() const { return list_ ? ImageList_GetImageCount(list_) : 0
 // --- TreeView -------------------------------------------------------------------------
 
 TreeView::TreeView(Container* parent, Args a, int index)
-    : Control(parent, ControlKind::TreeView, Common(a), index), d_(a) {}
+    : Control(parent, ControlKind::TreeView, detail::CommonOf(a), index), d_(a) {}
 
 void TreeView::Create(HWND parent) {
     DWORD st = WS_TABSTOP;
@@ -221,7 +203,7 @@ bool TreeView::OnNotify(NMHDR* hdr, LRESULT& result) {
 // --- ListView -------------------------------------------------------------------------
 
 ListView::ListView(Container* parent, Args a, int index)
-    : Control(parent, ControlKind::ListView, Common(a), index), d_(a), view_(a.view) {}
+    : Control(parent, ControlKind::ListView, detail::CommonOf(a), index), d_(a), view_(a.view) {}
 
 namespace {
 DWORD ViewStyle(ListView::View v) {
@@ -461,7 +443,7 @@ bool ListView::OnNotify(NMHDR* hdr, LRESULT& result) {
 // --- TabStrip -------------------------------------------------------------------------
 
 TabStrip::TabStrip(Container* parent, Args a, int index)
-    : Control(parent, ControlKind::TabStrip, Common(a), index), d_(a), s_(a) {}
+    : Control(parent, ControlKind::TabStrip, detail::CommonOf(a), index), d_(a), s_(a) {}
 
 void TabStrip::Create(HWND parent) {
     HWND h = MakeWindow(parent, 0, WC_TABCONTROLA, "", WS_TABSTOP | TCS_TOOLTIPS | TCS_FOCUSONBUTTONDOWN);
@@ -542,7 +524,7 @@ bool TabStrip::OnNotify(NMHDR* hdr, LRESULT& result) {
 // --- StatusBar ------------------------------------------------------------------------
 
 StatusBar::StatusBar(Container* parent, Args a, int index)
-    : Control(parent, ControlKind::StatusBar, Common(a), index), d_(a) {
+    : Control(parent, ControlKind::StatusBar, detail::CommonOf(a), index), d_(a) {
     Reset();
 }
 

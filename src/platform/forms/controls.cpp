@@ -8,24 +8,6 @@ namespace forms {
 
 namespace {
 
-template <class A>
-CommonArgs Common(const A& a) {
-    CommonArgs c;
-    c.name = a.name;
-    c.left = a.left;
-    c.top = a.top;
-    c.width = a.width;
-    c.height = a.height;
-    c.toolTip = a.toolTip;
-    c.visible = a.visible;
-    c.enabled = a.enabled;
-    c.tabIndex = a.tabIndex;
-    c.tabStop = a.tabStop;
-    c.font = a.font;
-    c.tag = a.tag;
-    return c;
-}
-
 std::string WindowText(HWND h) {
     int n = GetWindowTextLengthA(h);
     std::string s(static_cast<std::size_t>(n) + 1, '\0');
@@ -39,7 +21,7 @@ std::string WindowText(HWND h) {
 // --- Label -------------------------------------------------------------------------
 
 Label::Label(Container* parent, Args a, int index)
-    : Control(parent, ControlKind::Label, Common(a), index), d_(a), s_(a) {}
+    : Control(parent, ControlKind::Label, detail::CommonOf(a), index), d_(a), s_(a) {}
 
 DWORD Label::Style() const {
     DWORD st = SS_NOTIFY;
@@ -119,7 +101,7 @@ HBRUSH Label::OnCtlColor(HDC dc) {
 // --- TextBox -----------------------------------------------------------------------
 
 TextBox::TextBox(Container* parent, Args a, int index)
-    : Control(parent, ControlKind::TextBox, Common(a), index), d_(a), s_(a) {}
+    : Control(parent, ControlKind::TextBox, detail::CommonOf(a), index), d_(a), s_(a) {}
 
 void TextBox::Create(HWND parent) {
     DWORD st = WS_TABSTOP;
@@ -234,7 +216,7 @@ HBRUSH TextBox::OnCtlColor(HDC dc) {
 // --- ListBox -------------------------------------------------------------------------
 
 ListBox::ListBox(Container* parent, Args a, int index)
-    : Control(parent, ControlKind::ListBox, Common(a), index), d_(a), s_(a) {}
+    : Control(parent, ControlKind::ListBox, detail::CommonOf(a), index), d_(a), s_(a) {}
 
 void ListBox::Create(HWND parent) {
     DWORD st = WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_HASSTRINGS;
@@ -451,7 +433,7 @@ HBRUSH ListBox::OnCtlColor(HDC dc) {
 // --- CheckBox ------------------------------------------------------------------------
 
 CheckBox::CheckBox(Container* parent, Args a, int index)
-    : Control(parent, ControlKind::CheckBox, Common(a), index), d_(a), s_(a) {}
+    : Control(parent, ControlKind::CheckBox, detail::CommonOf(a), index), d_(a), s_(a) {}
 
 void CheckBox::Create(HWND parent) {
     DWORD st = BS_CHECKBOX | BS_MULTILINE | WS_TABSTOP | WS_GROUP;
@@ -494,7 +476,7 @@ HBRUSH CheckBox::OnCtlColor(HDC dc) {
 // --- OptionButton ------------------------------------------------------------------------
 
 OptionButton::OptionButton(Container* parent, Args a, int index)
-    : Control(parent, ControlKind::OptionButton, Common(a), index), d_(a), s_(a) {}
+    : Control(parent, ControlKind::OptionButton, detail::CommonOf(a), index), d_(a), s_(a) {}
 
 void OptionButton::Create(HWND parent) {
     // A group starts at the first option button of a run in its container.
@@ -565,7 +547,7 @@ HBRUSH OptionButton::OnCtlColor(HDC dc) {
 // --- ComboBox ----------------------------------------------------------------------------
 
 ComboBox::ComboBox(Container* parent, Args a, int index)
-    : Control(parent, ControlKind::ComboBox, Common(a), index), d_(a), s_(a) {}
+    : Control(parent, ControlKind::ComboBox, detail::CommonOf(a), index), d_(a), s_(a) {}
 
 void ComboBox::Create(HWND parent) {
     DWORD st = WS_TABSTOP | WS_VSCROLL | CBS_AUTOHSCROLL | CBS_HASSTRINGS;
@@ -685,7 +667,7 @@ HBRUSH ComboBox::OnCtlColor(HDC dc) {
 // --- Frame -------------------------------------------------------------------------------
 
 Frame::Frame(Container* parent, Args a, int index)
-    : Control(parent, ControlKind::Frame, Common(a), index), d_(a), s_(a) {}
+    : Control(parent, ControlKind::Frame, detail::CommonOf(a), index), d_(a), s_(a) {}
 
 void Frame::Create(HWND parent) {
     MakeWindow(parent, WS_EX_CONTROLPARENT, detail::kFrameClass, s_.caption, WS_CLIPCHILDREN);
@@ -764,7 +746,7 @@ bool Frame::OnMessage(UINT msg, WPARAM w, LPARAM l, LRESULT& result) {
 // --- PictureBox --------------------------------------------------------------------------
 
 PictureBox::PictureBox(Container* parent, Args a, int index)
-    : Control(parent, ControlKind::PictureBox, Common(a), index),
+    : Control(parent, ControlKind::PictureBox, detail::CommonOf(a), index),
       Canvas({a.backColor, a.foreColor, a.autoRedraw, a.scaleMode}, a.font.value_or(Font{})),
       d_(a),
       s_(a) {}
@@ -835,7 +817,7 @@ bool PictureBox::OnMessage(UINT msg, WPARAM w, LPARAM l, LRESULT& result) {
 // --- Image ---------------------------------------------------------------------------------
 
 Image::Image(Container* parent, Args a, int index)
-    : Control(parent, ControlKind::Image, Common(a), index), d_(a), s_(a) {}
+    : Control(parent, ControlKind::Image, detail::CommonOf(a), index), d_(a), s_(a) {}
 
 void Image::Create(HWND parent) {
     MakeWindow(parent, 0, detail::kImageClass, "", s_.border ? WS_BORDER : 0);
@@ -896,7 +878,7 @@ bool Image::OnMessage(UINT msg, WPARAM, LPARAM, LRESULT& result) {
 // --- CommandButton ----------------------------------------------------------------------------
 
 CommandButton::CommandButton(Container* parent, Args a, int index)
-    : Control(parent, ControlKind::CommandButton, Common(a), index), d_(a), s_(a) {}
+    : Control(parent, ControlKind::CommandButton, detail::CommonOf(a), index), d_(a), s_(a) {}
 
 void CommandButton::Create(HWND parent) {
     DWORD st = (s_.isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON) | BS_MULTILINE | WS_TABSTOP | WS_GROUP;
@@ -944,7 +926,7 @@ void CommandButton::OnCommand(int code) {
 // --- Timer ------------------------------------------------------------------------------------
 
 Timer::Timer(Container* parent, Args a, int index)
-    : Control(parent, ControlKind::Timer, Common(a), index), d_(a), s_(a) {}
+    : Control(parent, ControlKind::Timer, detail::CommonOf(a), index), d_(a), s_(a) {}
 
 void Timer::Create(HWND) {
     ControlAccess::SetId(*this, Parent().nextControlId_++);
@@ -977,7 +959,7 @@ void Timer::Enabled(bool e) {
 
 namespace {
 CommonArgs LineCommon(const Line::Args& a) {
-    CommonArgs c = Common(a);
+    CommonArgs c = detail::CommonOf(a);
     c.left = std::min(a.x1, a.x2);
     c.top = std::min(a.y1, a.y2);
     c.width = std::max(std::abs(a.x2 - a.x1), TwipsPerPixelX());

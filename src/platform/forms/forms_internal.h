@@ -43,6 +43,25 @@ HICON DefaultIcon();
 const std::function<void(Form&)>& HelpHandler();
 int Round(double v);
 
+// The fields every control's Args has (FORMS_ARGS_HEAD and FORMS_ARGS_TAIL).
+template <class A>
+CommonArgs CommonOf(const A& a) {
+    CommonArgs c;
+    c.name = a.name;
+    c.left = a.left;
+    c.top = a.top;
+    c.width = a.width;
+    c.height = a.height;
+    c.toolTip = a.toolTip;
+    c.visible = a.visible;
+    c.enabled = a.enabled;
+    c.tabIndex = a.tabIndex;
+    c.tabStop = a.tabStop;
+    c.font = a.font;
+    c.tag = a.tag;
+    return c;
+}
+
 // Forms whose window is being shown modally, innermost last.
 Form*& LastActiveForm();
 
