@@ -695,37 +695,34 @@ bool Frame::OnMessage(UINT msg, WPARAM w, LPARAM l, LRESULT& result) {
     case WM_ERASEBKGND:
         result = 1;
         return true;
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(Hwnd(), &ps);
-        RECT rc;
-        GetClientRect(Hwnd(), &rc);
-        FillRect(dc, &rc, Brush(BackColor()));
-        HGDIOBJ old = SelectObject(dc, FontHandle(CurrentFont()));
-        TEXTMETRICA tm{};
-        GetTextMetricsA(dc, &tm);
-        if (s_.border) {
-            RECT box = rc;
-            box.top += s_.caption.empty() ? 0 : tm.tmHeight / 2;
-            DrawEdge(dc, &box, EDGE_ETCHED, BF_RECT);
-        }
-        if (!s_.caption.empty()) {
-            SIZE sz{};
-            RECT tr{8, 0, rc.right - 8, tm.tmHeight};
-            RECT calc = tr;
-            DrawTextA(dc, s_.caption.c_str(), -1, &calc, DT_SINGLELINE | DT_CALCRECT);
-            sz.cx = calc.right - calc.left;
-            RECT back{6, 0, 8 + sz.cx + 2, tm.tmHeight};
-            FillRect(dc, &back, Brush(BackColor()));
-            SetBkMode(dc, TRANSPARENT);
-            SetTextColor(dc, ToColorRef(IsWindowEnabled(Hwnd()) ? s_.foreColor.value_or(vbButtonText) : vbGrayText));
-            DrawTextA(dc, s_.caption.c_str(), -1, &tr, DT_SINGLELINE | DT_LEFT | DT_TOP);
-        }
-        SelectObject(dc, old);
-        EndPaint(Hwnd(), &ps);
+    case WM_PAINT:
+        detail::PaintClient(Hwnd(), [this](HDC dc, const RECT& rc) {
+            FillRect(dc, &rc, Brush(BackColor()));
+            HGDIOBJ old = SelectObject(dc, FontHandle(CurrentFont()));
+            TEXTMETRICA tm{};
+            GetTextMetricsA(dc, &tm);
+            if (s_.border) {
+                RECT box = rc;
+                box.top += s_.caption.empty() ? 0 : tm.tmHeight / 2;
+                DrawEdge(dc, &box, EDGE_ETCHED, BF_RECT);
+            }
+            if (!s_.caption.empty()) {
+                SIZE sz{};
+                RECT tr{8, 0, rc.right - 8, tm.tmHeight};
+                RECT calc = tr;
+                DrawTextA(dc, s_.caption.c_str(), -1, &calc, DT_SINGLELINE | DT_CALCRECT);
+                sz.cx = calc.right - calc.left;
+                RECT back{6, 0, 8 + sz.cx + 2, tm.tmHeight};
+                FillRect(dc, &back, Brush(BackColor()));
+                SetBkMode(dc, TRANSPARENT);
+                Colour colour = IsWindowEnabled(Hwnd()) ? s_.foreColor.value_or(vbButtonText) : vbGrayText;
+                SetTextColor(dc, ToColorRef(colour));
+                DrawTextA(dc, s_.caption.c_str(), -1, &tr, DT_SINGLELINE | DT_LEFT | DT_TOP);
+            }
+            SelectObject(dc, old);
+        });
         result = 0;
         return true;
-    }
     case WM_ENABLE:
         InvalidateRect(Hwnd(), nullptr, TRUE);
         return false;
@@ -789,16 +786,10 @@ bool PictureBox::OnMessage(UINT msg, WPARAM w, LPARAM l, LRESULT& result) {
     case WM_ERASEBKGND:
         result = 1;
         return true;
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(Hwnd(), &ps);
-        RECT rc;
-        GetClientRect(Hwnd(), &rc);
-        CanvasPaint(dc, rc);
-        EndPaint(Hwnd(), &ps);
+    case WM_PAINT:
+        detail::PaintClient(Hwnd(), [this](HDC dc, const RECT& rc) { CanvasPaint(dc, rc); });
         result = 0;
         return true;
-    }
     case WM_SIZE:
         CanvasResized();
         return false;
@@ -851,18 +842,14 @@ bool Image::OnMessage(UINT msg, WPARAM, LPARAM, LRESULT& result) {
     case WM_ERASEBKGND:
         result = 1;
         return true;
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(Hwnd(), &ps);
-        RECT rc;
-        GetClientRect(Hwnd(), &rc);
-        FillRect(dc, &rc, Brush(ContainerOf().ContainerBackColor()));
-        if (s_.stretch) picture_.Draw(dc, 0, 0, rc.right, rc.bottom);
-        else picture_.Draw(dc, 0, 0);
-        EndPaint(Hwnd(), &ps);
+    case WM_PAINT:
+        detail::PaintClient(Hwnd(), [this](HDC dc, const RECT& rc) {
+            FillRect(dc, &rc, Brush(ContainerOf().ContainerBackColor()));
+            if (s_.stretch) picture_.Draw(dc, 0, 0, rc.right, rc.bottom);
+            else picture_.Draw(dc, 0, 0);
+        });
         result = 0;
         return true;
-    }
     case WM_LBUTTONUP:
     case WM_RBUTTONUP:
         if (onClick) onClick();

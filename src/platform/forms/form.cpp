@@ -833,16 +833,10 @@ LRESULT Form::Proc(UINT msg, WPARAM w, LPARAM l) {
         return 0;
     case WM_ERASEBKGND:
         return 1;
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(h, &ps);
-        RECT rc;
-        GetClientRect(h, &rc);
-        CanvasPaint(dc, rc);
-        EndPaint(h, &ps);
+    case WM_PAINT:
+        detail::PaintClient(h, [this](HDC dc, const RECT& rc) { CanvasPaint(dc, rc); });
         if (!AutoRedraw()) Form_Paint();
         return 0;
-    }
     case WM_TIMER:
         for (Control* c : controls_)
             if (c->Kind() == ControlKind::Timer && static_cast<Timer*>(c)->timerId_ == w) {

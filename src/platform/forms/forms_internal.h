@@ -62,6 +62,17 @@ CommonArgs CommonOf(const A& a) {
     return c;
 }
 
+// Answers WM_PAINT: draw(dc, client rectangle) between BeginPaint and EndPaint.
+template <class F>
+void PaintClient(HWND h, F&& draw) {
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(h, &ps);
+    RECT rc;
+    GetClientRect(h, &rc);
+    draw(dc, rc);
+    EndPaint(h, &ps);
+}
+
 // Forms whose window is being shown modally, innermost last.
 Form*& LastActiveForm();
 
