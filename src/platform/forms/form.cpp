@@ -190,15 +190,7 @@ void Form::PopupMenu(MenuItem& menu, unsigned flags) {
     GetCursorPos(&pt);
     EnsureLoaded();
     if (!hwnd_) return;
-    HMENU h = BuildPopup(menu);
-    SetForegroundWindow(hwnd_);
-    UINT id = static_cast<UINT>(
-        TrackPopupMenu(h, (flags & (TPM_RIGHTBUTTON | TPM_CENTERALIGN | TPM_RIGHTALIGN)) | TPM_RETURNCMD, pt.x,
-                       pt.y, 0, hwnd_, nullptr));
-    DestroyMenu(h);
-    PostMessageA(hwnd_, WM_NULL, 0, 0);
-    if (MenuItem* m = id ? MenuById(id) : nullptr)
-        if (m->onClick) m->onClick();
+    TrackPopup(menu, flags, pt);
 }
 
 void Form::PopupMenu(MenuItem& menu, unsigned flags, double x, double y) {
@@ -206,11 +198,15 @@ void Form::PopupMenu(MenuItem& menu, unsigned flags, double x, double y) {
     if (!hwnd_) return;
     POINT pt{detail::Round(ScaleToPixelX(x)), detail::Round(ScaleToPixelY(y))};
     ClientToScreen(hwnd_, &pt);
+    TrackPopup(menu, flags, pt);
+}
+
+void Form::TrackPopup(const MenuItem& menu, unsigned flags, POINT screen) {
     HMENU h = BuildPopup(menu);
     SetForegroundWindow(hwnd_);
     UINT id = static_cast<UINT>(
-        TrackPopupMenu(h, (flags & (TPM_RIGHTBUTTON | TPM_CENTERALIGN | TPM_RIGHTALIGN)) | TPM_RETURNCMD, pt.x,
-                       pt.y, 0, hwnd_, nullptr));
+        TrackPopupMenu(h, (flags & (TPM_RIGHTBUTTON | TPM_CENTERALIGN | TPM_RIGHTALIGN)) | TPM_RETURNCMD, screen.x,
+                       screen.y, 0, hwnd_, nullptr));
     DestroyMenu(h);
     PostMessageA(hwnd_, WM_NULL, 0, 0);
     if (MenuItem* m = id ? MenuById(id) : nullptr)

@@ -1385,6 +1385,7 @@ private:
     void RebuildMenu();
     void UpdateMenuItem(MenuItem* m);
     HMENU BuildPopup(const MenuItem& menu) const;
+    void TrackPopup(const MenuItem& menu, unsigned flags, POINT screen);  // runs the chosen item's onClick
     static HMENU BuildSub(const MenuItem& owner, bool track);
     static void AppendItems(HMENU menu, const std::vector<MenuItem*>& items, bool track);
     void ApplyTabOrder(Container* container);
