@@ -22,6 +22,12 @@ namespace {
 
 bool Unusable(const std::string& path) { return path.empty() || path.find('\0') != std::string::npos; }
 
+// ListDir's order on every platform.
+void SortNoCase(std::vector<std::string>& names) {
+    std::sort(names.begin(), names.end(),
+              [](const std::string& a, const std::string& b) { return text::UCase(a) < text::UCase(b); });
+}
+
 #ifdef _WIN32
 constexpr DWORD kHiddenOrSystem = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
 
@@ -175,8 +181,7 @@ std::vector<std::string> ListDir(const std::string& folder, const std::string& p
     } catch (...) {
         names.clear();
     }
-    std::sort(names.begin(), names.end(),
-              [](const std::string& a, const std::string& b) { return text::UCase(a) < text::UCase(b); });
+    SortNoCase(names);
     return names;
 }
 
@@ -299,8 +304,7 @@ std::vector<std::string> ListDir(const std::string& folder, const std::string& p
     } catch (...) {
         names.clear();
     }
-    std::sort(names.begin(), names.end(),
-              [](const std::string& a, const std::string& b) { return text::UCase(a) < text::UCase(b); });
+    SortNoCase(names);
     return names;
 }
 
