@@ -143,38 +143,26 @@ Picture Picture::BitmapResource(int id) {
 HBITMAP Picture::Bitmap() const { return h_ ? h_->bitmap : nullptr; }
 HICON Picture::Icon() const { return h_ ? h_->icon : nullptr; }
 
-int Picture::WidthPixels() const {
-    if (!h_) return 0;
-    if (h_->bitmap) {
-        BITMAP bm{};
-        GetObjectA(h_->bitmap, sizeof bm, &bm);
-        return bm.bmWidth;
+namespace {
+// Pixel size of a bitmap, or else of an icon.
+SIZE ImageSize(HBITMAP bitmap, HICON icon) {
+    BITMAP bm{};
+    if (bitmap) {
+        GetObjectA(bitmap, sizeof bm, &bm);
+        return {bm.bmWidth, bm.bmHeight};
     }
     ICONINFO ii{};
-    if (!GetIconInfo(h_->icon, &ii)) return 0;
-    BITMAP bm{};
-    GetObjectA(ii.hbmMask, sizeof bm, &bm);
-    if (ii.hbmColor) DeleteObject(ii.hbmColor);
-    if (ii.hbmMask) DeleteObject(ii.hbmMask);
-    return bm.bmWidth;
-}
-
-int Picture::HeightPixels() const {
-    if (!h_) return 0;
-    if (h_->bitmap) {
-        BITMAP bm{};
-        GetObjectA(h_->bitmap, sizeof bm, &bm);
-        return bm.bmHeight;
-    }
-    ICONINFO ii{};
-    if (!GetIconInfo(h_->icon, &ii)) return 0;
-    BITMAP bm{};
+    if (!GetIconInfo(icon, &ii)) return {0, 0};
     GetObjectA(ii.hbmMask, sizeof bm, &bm);
     bool colour = ii.hbmColor != nullptr;
     if (ii.hbmColor) DeleteObject(ii.hbmColor);
     if (ii.hbmMask) DeleteObject(ii.hbmMask);
-    return colour ? bm.bmHeight : bm.bmHeight / 2;  // a monochrome icon's mask holds both halves
+    return {bm.bmWidth, colour ? bm.bmHeight : bm.bmHeight / 2};  // a monochrome icon's mask holds both halves
 }
+}  // namespace
+
+int Picture::WidthPixels() const { return h_ ? ImageSize(h_->bitmap, h_->icon).cx : 0; }
+int Picture::HeightPixels() const { return h_ ? ImageSize(h_->bitmap, h_->icon).cy : 0; }
 
 double Picture::Width() const { return WidthPixels() * TwipsPerPixelX(); }
 double Picture::Height() const { return HeightPixels() * TwipsPerPixelY(); }
