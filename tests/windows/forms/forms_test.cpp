@@ -584,7 +584,7 @@ TEST_F(Forms, FocusMovesWithinTheFormRaiseLostAndGotFocus) {
 }
 
 TEST_F(Forms, DropDownListAndToolTips) {
-    for (int k = 1; k <= 12; ++k) form.cmbKey.AddItem("F" + std::to_string(k));
+    for (int k = 1; k <= 12; ++k) form.cmbKey.AddItem(std::string("F") + std::to_string(k));
     int clicks = 0;
     form.cmbKey.onClick = [&] { ++clicks; };
     EXPECT_EQ(form.cmbKey.ListIndex(), -1);
