@@ -308,17 +308,35 @@ void frmVowlark::ShowLanguage() {
             auto fill = lstDuzavuz.BeginFill(rows < kMaxListLines ? rows : kMaxListLines,
                                              static_cast<int>(chars < 0x7FFFFFF ? chars : 0x7FFFFFF));
             const DirectList list(lstDuzavuz.Hwnd());
-            int line = 0;
+            // Marks go on run by run: one message per stretch of spoken rows.
+            int line = 0, runStart = -1;
+            const auto markRun = [&] {
+                const bool ok = runStart < 0 ||
+                                list.Send(LB_SELITEMRANGEEX, static_cast<WPARAM>(runStart), line - 1) >= 0;
+                runStart = -1;
+                return ok;
+            };
             if (gScript.Rows)
                 for (const DuzavuzRow& r : *gScript.Rows) {
                     // Past the 16-bit line counter the fill gives up, as any
                     // failure here does: silently, the list as far as filled.
-                    if (line >= kMaxListLines) return;
+                    if (line >= kMaxListLines) {
+                        markRun();
+                        return;
+                    }
                     const LRESULT at = list.Send(LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(r.WText.c_str()));
-                    if (at < 0) return;
-                    if (!r.IsComment && list.Send(LB_SETSEL, TRUE, at) < 0) return;
+                    if (at < 0) {
+                        markRun();
+                        return;
+                    }
+                    if (r.IsComment) {
+                        if (!markRun()) return;
+                    } else if (runStart < 0) {
+                        runStart = line;
+                    }
                     ++line;
                 }
+            if (!markRun()) return;
         }
         {
             auto fill = index.lstIndex.BeginFill(gIndexEntries.Count());

@@ -424,6 +424,26 @@ TEST_F(MainWindowTest, ClosingTheIndexOnlyHidesItAndItsPlaceIsFollowed) {
     EXPECT_EQ(ix.Top(), 450);
 }
 
+TEST_F(MainWindowTest, LoadMarksEverySpokenRowAndNoComment) {
+    struct Case {
+        std::vector<std::string> rows;
+        std::vector<int> marked;
+    };
+    const Case cases[] = {
+        {{"a", "b", "c"}, {0, 1, 2}},
+        {{"@ x", "a", "b"}, {1, 2}},
+        {{"a", "b", "@ x"}, {0, 1}},
+        {{"a", "@ x", "@ y", "b", "@ z", "c"}, {0, 3, 5}},
+        {{"@ x", "@ y"}, {}},
+        {{"a"}, {0}},
+    };
+    for (const Case& c : cases) {
+        Open(c.rows);
+        EXPECT_EQ(Marked(), c.marked) << c.rows.size() << " rows starting " << c.rows[0];
+        main().Unload();
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Large scripts.
 
