@@ -35,6 +35,24 @@ void FailLoad() {
     if (gEndProgram) gEndProgram();
 }
 
+// The row text of a stripped line without its "$number$," delay prefix, and
+// the delay; without a valid prefix the whole line and 0. The text is a part
+// of line.
+std::string_view CutDelayPrefix(std::string_view line, std::int32_t& delay) {
+    delay = 0;
+    if (line.size() < 2 || line[0] != '$') return line;
+    std::size_t q = line.find('$', 1);
+    if (q == std::string_view::npos || q + 1 >= line.size()) return line;
+    std::string_view rest = TrimView(line.substr(q + 1));
+    if (rest.empty() || rest[0] != ',') return line;
+    double v = text::Val(line.substr(1, q - 1));
+    std::int32_t d = 0;
+    // A number beyond 32 bits is still far above or below the limits.
+    if (!text::RoundToInt32(v, d)) d = v < 0 ? 0 : kMaxDelay;
+    delay = std::clamp(d, 0, kMaxDelay);
+    return TrimView(rest.substr(1));
+}
+
 }  // namespace
 
 bool ScriptTitle(const std::string& path, std::string& title) {
@@ -46,21 +64,10 @@ bool ScriptTitle(const std::string& path, std::string& title) {
 }
 
 void SplitDelayPrefix(std::string& line, std::int32_t& delay) {
-    delay = 0;
-    if (line.size() < 2 || line[0] != '$') return;
-    std::size_t q = line.find('$', 1);
-    if (q == std::string::npos || q + 1 >= line.size()) return;
-    std::string_view rest = TrimView(std::string_view(line).substr(q + 1));
-    if (rest.empty() || rest[0] != ',') return;
-    double v = text::Val(std::string_view(line).substr(1, q - 1));
-    std::int32_t d = 0;
-    // A number beyond 32 bits is still far above or below the limits.
-    if (!text::RoundToInt32(v, d)) d = v < 0 ? 0 : kMaxDelay;
-    delay = std::clamp(d, 0, kMaxDelay);
-    // The text after the comma, stripped, moved to the front in place.
-    std::string_view after = TrimView(rest.substr(1));
-    std::size_t from = static_cast<std::size_t>(after.data() - line.data());
-    std::size_t count = after.size();
+    std::string_view rest = CutDelayPrefix(line, delay);
+    // The row text lies inside line: move it to the front in place.
+    const auto from = static_cast<std::size_t>(rest.data() - line.data());
+    const std::size_t count = rest.size();
     line.erase(0, from);
     line.resize(count);
 }
@@ -70,20 +77,19 @@ void ParseScript(std::string_view data, DuzavuzRows& rows, IndexEntries& index) 
     ForEachLine(data, [&](std::string_view raw) {
         std::string_view t = TrimView(raw);
         if (t.empty()) return;
-        std::string line(t);
         std::int32_t delay = 0;
-        SplitDelayPrefix(line, delay);
+        const std::string_view line = CutDelayPrefix(t, delay);
         if (line.empty()) return;
         const std::int32_t number = rows.Count() + 1;
         const bool comment = line[0] == '@' || line[0] == '&';
         char key[16];
         auto [end, ec] = std::to_chars(key, key + sizeof key, number);
         (void)ec;
-        DuzavuzRow& row = rows.Add(line, true, comment, std::string_view(key, static_cast<std::size_t>(end - key)));
-        row.OriginalText = std::move(line);
+        DuzavuzRow& row = rows.Add(std::string(line), true, comment,
+                                   std::string_view(key, static_cast<std::size_t>(end - key)));
+        row.OriginalText = line;
         row.Delay = delay;
-        const std::string& s = row.OriginalText;
-        if (s[0] == '@' && s.size() > 3 && s[1] == '!') index.Add(s.substr(2), number, 0);
+        if (line[0] == '@' && line.size() > 3 && line[1] == '!') index.Add(std::string(line.substr(2)), number, 0);
         row.IndexPointer = index.Count();
     });
 }
@@ -190,11 +196,19 @@ void ExpandCustomVariables() {
     if (gScript.sFileName.empty() || !gScript.Rows) return;
     static const CustVars kNone;
     const CustVars& vars = gCustomVars ? *gCustomVars : kNone;
+    // Each text is built aside and copied at its exact size when it outgrows
+    // the row's buffer: growing in place would double the buffer.
+    std::string expanded;
     for (DuzavuzRow& row : *gScript.Rows) {
-        if (row.IsComment)
+        if (row.IsComment) {
             row.WText.assign(row.OriginalText);
+            continue;
+        }
+        ExpandTextInto(row.OriginalText, vars, expanded);
+        if (expanded.size() <= row.WText.capacity())
+            row.WText.assign(expanded);
         else
-            ExpandTextInto(row.OriginalText, vars, row.WText);
+            row.WText = std::string(expanded);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "model/script.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "model/text.h"
 
@@ -15,6 +16,18 @@ std::size_t SlotsFor(std::size_t keys) {
     return n;
 }
 
+// n when key is the number n in plain decimal (digits only, no leading zero)
+// and fits 32 bits; 0 otherwise.
+std::size_t NumberKey(std::string_view key) {
+    if (key.empty() || key.size() > 10 || key[0] == '0') return 0;
+    std::uint64_t n = 0;
+    for (char c : key) {
+        if (c < '0' || c > '9') return 0;
+        n = n * 10 + static_cast<unsigned>(c - '0');
+    }
+    return n <= 0x7FFFFFFF ? static_cast<std::size_t>(n) : 0;
+}
+
 std::string Describe(std::int32_t position) {
     return "No element at position " + std::to_string(position) + " of this collection";
 }
@@ -25,8 +38,8 @@ std::string Describe(std::string_view key) {
 
 template <class T>
 std::uint32_t KeyedCollection<T>::Hash(std::string_view key) noexcept {
-    // A polynomial over the upper case: keys are short, and the row numbers
-    // "1".."32767" land on neighbouring slots, which keeps a big load in cache.
+    // A polynomial over the upper case: keys are short, and row numbers that
+    // enter the table land on neighbouring slots, which keeps it in cache.
     std::uint32_t h = 0;
     for (char c : key) h = h * 31u + static_cast<unsigned char>(text::UpperChar(c));
     return h;
@@ -38,20 +51,29 @@ std::size_t KeyedCollection<T>::Probe(std::string_view key, std::uint32_t hash) 
     for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
         std::int32_t s = slots_[i];
         if (s == 0) return i;
-        auto pos = static_cast<std::size_t>(s - 1);
-        if (hashes_[pos] == hash && text::IEquals(keys_[pos], key)) return i;
+        auto k = static_cast<std::size_t>(s - 1) - numbered_;
+        if (hashes_[k] == hash && text::IEquals(keys_[k], key)) return i;
     }
+}
+
+template <class T>
+std::size_t KeyedCollection<T>::PositionOf(std::string_view key) const {
+    if (key.empty()) return 0;
+    const std::size_t n = numbered_ == 0 ? 0 : NumberKey(key);
+    if (n >= 1 && n <= numbered_) return n;
+    if (keyed_ == 0) return 0;
+    return static_cast<std::size_t>(slots_[Probe(key, Hash(key))]);
 }
 
 template <class T>
 void KeyedCollection<T>::Refill(std::vector<std::int32_t>& slots) const noexcept {
     std::fill(slots.begin(), slots.end(), 0);
     const std::size_t mask = slots.size() - 1;
-    for (std::size_t pos = 0; pos < items_.size(); ++pos) {
-        if (keys_[pos].empty()) continue;
-        std::size_t i = hashes_[pos] & mask;
+    for (std::size_t k = 0; k < keys_.size(); ++k) {
+        if (keys_[k].empty()) continue;
+        std::size_t i = hashes_[k] & mask;
         while (slots[i] != 0) i = (i + 1) & mask;
-        slots[i] = static_cast<std::int32_t>(pos + 1);
+        slots[i] = static_cast<std::int32_t>(numbered_ + k + 1);
     }
 }
 
@@ -73,10 +95,6 @@ void KeyedCollection<T>::Reserve(std::size_t n) {
         chunkUsed_ = 0;
     }
     items_.reserve(items_.size() + n);
-    keys_.reserve(keys_.size() + n);
-    hashes_.reserve(hashes_.size() + n);
-    std::size_t slots = SlotsFor(keyed_ + n);
-    if (slots > slots_.size()) Rehash(slots);
 }
 
 template <class T>
@@ -107,36 +125,46 @@ void KeyedCollection<T>::Discard(T& element) {
 
 template <class T>
 T& KeyedCollection<T>::Insert(T& element, std::string_view key) {
-    const bool keyed = !key.empty();
-    const std::uint32_t hash = keyed ? Hash(key) : 0;
+    // While every element so far sits at its number, a key that is the next
+    // number needs no table entry (and cannot be held yet).
+    const bool numbered = numbered_ == items_.size() && NumberKey(key) == items_.size() + 1;
+    const bool tabled = !key.empty() && !numbered;
+    const std::uint32_t hash = tabled ? Hash(key) : 0;
     std::string keyCopy;
     try {
         // Everything that can fail happens before the collection changes.
-        keyCopy.assign(key);
-        if (items_.size() == items_.capacity()) {
-            std::size_t n = std::max<std::size_t>(kFirstChunk, items_.size() * 2);
-            items_.reserve(n);
-            keys_.reserve(n);
-            hashes_.reserve(n);
+        if (tabled) keyCopy.assign(key);
+        auto makeRoom = [](auto& v) {
+            if (v.size() == v.capacity()) v.reserve(std::max<std::size_t>(kFirstChunk, v.size() * 2));
+        };
+        makeRoom(items_);
+        if (!numbered) {
+            makeRoom(keys_);
+            makeRoom(hashes_);
         }
-        if (keyed && (keyed_ + 1) * 2 > slots_.size()) Rehash(SlotsFor(keyed_ + 1));
+        if (tabled && (keyed_ + 1) * 2 > slots_.size()) Rehash(SlotsFor(keyed_ + 1));
     } catch (...) {
         Discard(element);
         throw;
     }
     std::size_t slot = 0;
-    if (keyed) {
+    if (tabled) {
         slot = Probe(key, hash);
-        if (slots_[slot] != 0) {
+        const std::size_t n = NumberKey(key);
+        if (slots_[slot] != 0 || (n >= 1 && n <= numbered_)) {
             Discard(element);
             throw DuplicateKeyError("Key is already associated with an element of this collection: " +
                                     std::string(key));
         }
     }
     items_.push_back(&element);
-    keys_.push_back(std::move(keyCopy));
-    hashes_.push_back(hash);
-    if (keyed) {
+    if (numbered) {
+        ++numbered_;
+    } else {
+        keys_.push_back(std::move(keyCopy));
+        hashes_.push_back(hash);
+    }
+    if (tabled) {
         slots_[slot] = static_cast<std::int32_t>(items_.size());
         ++keyed_;
     }
@@ -151,9 +179,8 @@ T* KeyedCollection<T>::Find(std::int32_t position) const {
 
 template <class T>
 T* KeyedCollection<T>::Find(std::string_view key) const {
-    if (key.empty() || keyed_ == 0) return nullptr;
-    std::int32_t s = slots_[Probe(key, Hash(key))];
-    return s == 0 ? nullptr : items_[static_cast<std::size_t>(s - 1)];
+    const std::size_t position = PositionOf(key);
+    return position == 0 ? nullptr : items_[position - 1];
 }
 
 template <class T>
@@ -171,14 +198,39 @@ T& KeyedCollection<T>::Get(std::string_view key) const {
 }
 
 template <class T>
+void KeyedCollection<T>::Unnumber(std::size_t from) {
+    const std::size_t count = numbered_ - from;
+    // The steps that can fail come first.
+    std::vector<std::int32_t> slots(std::max(slots_.size(), SlotsFor(keyed_ + count)), 0);
+    keys_.reserve(keys_.size() + count);
+    hashes_.reserve(hashes_.size() + count);
+    keys_.insert(keys_.begin(), count, std::string());
+    hashes_.insert(hashes_.begin(), count, 0);
+    for (std::size_t k = 0; k < count; ++k) {
+        char digits[16];
+        auto [end, ec] = std::to_chars(digits, digits + sizeof digits, from + k + 1);
+        (void)ec;
+        keys_[k].assign(digits, end);  // short enough to need no heap
+        hashes_[k] = Hash(keys_[k]);
+    }
+    keyed_ += count;
+    numbered_ = from;
+    Refill(slots);
+    slots_.swap(slots);
+}
+
+template <class T>
 void KeyedCollection<T>::Remove(std::int32_t position) {
     if (position < 1 || position > Count()) throw NotFoundError(Describe(position));
     const auto i = static_cast<std::ptrdiff_t>(position - 1);
+    // The elements after it move up, away from their numbers.
+    if (static_cast<std::size_t>(i) < numbered_) Unnumber(static_cast<std::size_t>(i));
     T* element = items_[static_cast<std::size_t>(i)];
-    if (!keys_[static_cast<std::size_t>(i)].empty()) --keyed_;
+    const auto k = i - static_cast<std::ptrdiff_t>(numbered_);
+    if (!keys_[static_cast<std::size_t>(k)].empty()) --keyed_;
     items_.erase(items_.begin() + i);
-    keys_.erase(keys_.begin() + i);
-    hashes_.erase(hashes_.begin() + i);
+    keys_.erase(keys_.begin() + k);
+    hashes_.erase(hashes_.begin() + k);
     // Positions after it moved up; the table refers to positions.
     if (!slots_.empty()) Refill(slots_);
     Discard(*element);
@@ -186,9 +238,9 @@ void KeyedCollection<T>::Remove(std::int32_t position) {
 
 template <class T>
 void KeyedCollection<T>::Remove(std::string_view key) {
-    std::int32_t s = (key.empty() || keyed_ == 0) ? 0 : slots_[Probe(key, Hash(key))];
-    if (s == 0) throw NotFoundError(Describe(key));
-    Remove(s);
+    const std::size_t position = PositionOf(key);
+    if (position == 0) throw NotFoundError(Describe(key));
+    Remove(static_cast<std::int32_t>(position));
 }
 
 template <class T>
@@ -201,6 +253,7 @@ void KeyedCollection<T>::Clear() {
     chunks_.clear();
     chunkSize_ = chunkUsed_ = 0;
     keyed_ = 0;
+    numbered_ = 0;
 }
 
 template class KeyedCollection<DuzavuzRow>;

@@ -32,7 +32,9 @@ public:
 // regard to case. Elements are owned by the collection and never move: a
 // reference stays valid until that element is removed or the collection dies.
 // Elements live in chunks and keys in an open-addressing table, so that a
-// script of 32,767 rows loads without a heap block per row or per key.
+// script of 32,767 rows loads without a heap block per row or per key. Keys
+// that are the element's own position in decimal (the rows' "1", "2", ...) are
+// known from the position alone and stay out of the table.
 template <class T>
 class KeyedCollection {
 public:
@@ -69,7 +71,8 @@ public:
     KeyedCollection& operator=(const KeyedCollection&) = delete;
 
     std::int32_t Count() const { return static_cast<std::int32_t>(items_.size()); }
-    // Room for n more elements and keys without further allocation.
+    // Room for n more elements without further allocation (keys other than
+    // position numbers may still grow the table).
     void Reserve(std::size_t n);
 
     iterator begin() const { return iterator(items_.begin()); }
@@ -97,6 +100,11 @@ private:
     static std::uint32_t Hash(std::string_view key) noexcept;
     // Slot index of key, or of the empty slot where it would go.
     std::size_t Probe(std::string_view key, std::uint32_t hash) const;
+    // 1-based position of the element filed under key; 0 when none.
+    std::size_t PositionOf(std::string_view key) const;
+    // Elements from 0-based position `from` on lose their place among the
+    // numbered ones; their keys go into the table.
+    void Unnumber(std::size_t from);
     void Rehash(std::size_t slotCount);
     void Refill(std::vector<std::int32_t>& slots) const noexcept;
     void Discard(T& element);
@@ -105,10 +113,14 @@ private:
     std::size_t chunkSize_ = 0, chunkUsed_ = 0;
     std::vector<T*> free_;             // discarded or removed elements, reused first
     std::vector<T*> items_;            // in order
-    std::vector<std::string> keys_;    // per position, the key as given ("" = none)
-    std::vector<std::uint32_t> hashes_;  // per position
+    // The first numbered_ elements are keyed by their position. keys_ and
+    // hashes_ cover the positions after them: item numbered_ + k has key
+    // keys_[k] ("" = none), which the table holds.
+    std::size_t numbered_ = 0;
+    std::vector<std::string> keys_;
+    std::vector<std::uint32_t> hashes_;
     std::vector<std::int32_t> slots_;  // position + 1 per slot; 0 = empty
-    std::size_t keyed_ = 0;
+    std::size_t keyed_ = 0;            // keys in the table
 };
 
 // One non-empty line of the script file.

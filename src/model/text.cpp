@@ -39,6 +39,12 @@ std::string TrimLeft(std::string_view s) { return std::string(TrimView(s, true, 
 std::string TrimRight(std::string_view s) { return std::string(TrimView(s, false, true)); }
 
 double Val(std::string_view s) {
+    // Plain digits, the common case, are exact in a double up to 15 of them.
+    if (!s.empty() && s.size() <= 15 && std::all_of(s.begin(), s.end(), IsDigit)) {
+        double v = 0.0;
+        for (char c : s) v = v * 10.0 + (c - '0');
+        return v;
+    }
     // Collect the number's characters, blanks dropped, then convert once.
     std::string num;
     std::size_t i = 0;
