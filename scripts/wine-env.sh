@@ -40,6 +40,12 @@ ensure_prefix() {
       wineserver -w 9>&-
       touch "$WINEPREFIX/.vowlark-ready"
     fi
+    if [ ! -f "$WINEPREFIX/.vowlark-marlett" ]; then
+      # Without its symbol font Wine draws the caption buttons as letters.
+      fonts="$WINEPREFIX/drive_c/windows/Fonts"
+      mkdir -p "$fonts"
+      cp /usr/share/wine/fonts/marlett.ttf "$fonts/" && touch "$WINEPREFIX/.vowlark-marlett"
+    fi
     if [ ! -f "$WINEPREFIX/.vowlark-nodebugger" ]; then
       # A crashing test must end, not wait in the crash dialog for a click.
       wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1 9>&-
