@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "authoring/hooks.h"
 #include "mainwindow/frmDynamic.h"
 #include "mainwindow/frmMacro.h"
 #include "mainwindow/frmVowlark.h"
@@ -55,6 +56,8 @@ void WireWindows() {
     // The in-game tools (hotkeys and their hook, bars, edit box, screenshots,
     // book writer) and the authoring dialogs fill their own hooks here once
     // they exist.
+
+    authoring::InstallHooks();
 
     modScript::gReleaseForFatalExit = ReleaseHotkeysAndHook;
     modScript::gEndProgram = EndProgram;

@@ -1,0 +1,18 @@
+#include "authoring/hooks.h"
+
+#include "authoring/frmJournal.h"
+#include "mainwindow/integration.h"
+#include "platform/forms/forms.h"
+
+namespace authoring {
+
+void InstallHooks() {}
+
+void ShowJournalImport(const std::string& journalFile) {
+    frmJournal& f = forms::Instance<frmJournal>();
+    if (f.Loaded()) f.Unload();
+    f.mJournalFile = journalFile;
+    f.Show(forms::vbModal);
+}
+
+}  // namespace authoring
