@@ -1,20 +1,11 @@
 # Windows: Vowlark.exe, statically linked, and the Windows tests that run under Wine.
 enable_language(RC)
 
-set(VOWLARK_WIN_LIBS user32 gdi32 comctl32 comdlg32 shell32 advapi32 ole32 oleaut32 uuid winmm)
 set(VOWLARK_STATIC -static -static-libgcc -static-libstdc++)
-
-file(GLOB PLATFORM_WIN32 CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/win32/*.cpp)
-file(GLOB PLATFORM_FORMS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/forms/*.cpp)
-add_library(vowlark_win STATIC ${PLATFORM_WIN32} ${PLATFORM_FORMS} ${WIN_SOURCES})
-target_include_directories(vowlark_win PUBLIC ${CMAKE_SOURCE_DIR}/src)
-target_compile_definitions(vowlark_win PUBLIC WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601 WINVER=0x0601)
-target_compile_definitions(vowlark_core PUBLIC WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601 WINVER=0x0601)
-target_link_libraries(vowlark_win PUBLIC vowlark_core ${VOWLARK_WIN_LIBS})
 
 file(GLOB APP_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/app/*.cpp ${CMAKE_SOURCE_DIR}/src/app/*.rc)
 add_executable(Vowlark WIN32 ${APP_SOURCES})
-target_link_libraries(Vowlark PRIVATE vowlark_win)
+target_link_libraries(Vowlark PRIVATE ${VOWLARK_ALL_LAYERS})
 target_link_options(Vowlark PRIVATE ${VOWLARK_STATIC})
 add_dependencies(Vowlark vowlark_data)
 
@@ -51,7 +42,7 @@ foreach(dir ${WIN_TEST_DIRS})
   set(exe win_${name})
   add_executable(${exe} ${test_sources})
   target_include_directories(${exe} PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/tests/windows)
-  target_link_libraries(${exe} PRIVATE vowlark_win gtest gtest_main)
+  target_link_libraries(${exe} PRIVATE ${VOWLARK_ALL_LAYERS} gtest gtest_main)
   target_link_options(${exe} PRIVATE ${VOWLARK_STATIC})
   target_compile_definitions(${exe} PRIVATE VOWLARK_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures")
   add_dependencies(${exe} vowlark_data Vowlark ${VOWLARK_TEST_TOOLS})

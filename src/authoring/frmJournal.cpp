@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "authoring/journal.h"
+#include "base/text.h"
 #include "mainwindow/saveas.h"
 #include "model/modMain.h"
-#include "model/text.h"
 #include "platform/fs.h"
 #include "platform/seam.h"
 

@@ -1,6 +1,6 @@
 #include "authoring/journal.h"
 
-#include "model/text.h"
+#include "base/text.h"
 
 namespace journal {
 

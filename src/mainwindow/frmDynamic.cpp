@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "base/text.h"
 #include "model/modMain.h"
-#include "model/text.h"
 #include "platform/seam.h"
 
 frmDynamic::frmDynamic()

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/text.h"
 #include "mainwindow/frmIndex.h"
 #include "mainwindow/frmPopup.h"
 #include "mainwindow/globals.h"
@@ -16,7 +17,6 @@
 #include "model/modScript.h"
 #include "model/modSpeech.h"
 #include "model/script.h"
-#include "model/text.h"
 #include "platform/seam.h"
 
 using mainwindow::CallHook;

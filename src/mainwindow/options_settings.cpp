@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "model/text.h"
+#include "base/text.h"
 
 namespace optionsettings {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "base/text.h"
 #include "model/modMain.h"
-#include "model/text.h"
 #include "platform/fs.h"
 #include "platform/seam.h"
 

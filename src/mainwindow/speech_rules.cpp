@@ -1,6 +1,6 @@
 #include "mainwindow/speech_rules.h"
 
-#include "model/text.h"
+#include "base/text.h"
 
 namespace speechrules {
 

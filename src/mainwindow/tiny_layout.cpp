@@ -1,6 +1,6 @@
 #include "mainwindow/tiny_layout.h"
 
-#include "model/text.h"
+#include "base/text.h"
 
 namespace modTinyLayout {
 namespace {

@@ -1,7 +1,7 @@
 #include "mainwindow/unattended.h"
 
+#include "base/text.h"
 #include "model/modMain.h"
-#include "model/text.h"
 #include "platform/seam.h"
 
 namespace modUnattended {

@@ -1,6 +1,6 @@
 #include "model/modMain.h"
 
-#include "model/text.h"
+#include "base/text.h"
 #include "platform/fs.h"
 
 namespace modMain {

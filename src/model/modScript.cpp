@@ -4,8 +4,8 @@
 #include <charconv>
 #include <new>
 
+#include "base/text.h"
 #include "model/modMain.h"
-#include "model/text.h"
 #include "platform/fs.h"
 #include "platform/seam.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "model/text.h"
+#include "base/text.h"
 
 namespace model {
 

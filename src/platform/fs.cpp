@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "model/text.h"
+#include "base/text.h"
 
 #ifdef _WIN32
 #include <windows.h>

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "model/text.h"
+#include "base/text.h"
 #include "platform/fs.h"
 
 namespace welcome {

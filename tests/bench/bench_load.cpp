@@ -6,10 +6,10 @@
 #include <map>
 #include <random>
 
+#include "base/text.h"
 #include "doubles/doubles.h"
 #include "model/modMain.h"
 #include "model/modScript.h"
-#include "model/text.h"
 
 namespace {
 

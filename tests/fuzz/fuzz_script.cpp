@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "base/text.h"
 #include "model/modScript.h"
-#include "model/text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view bytes(reinterpret_cast<const char*>(data), size);

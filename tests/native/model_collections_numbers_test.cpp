@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "base/text.h"
 #include "model/script.h"
-#include "model/text.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
+#include "base/text.h"
 #include "doubles/doubles.h"
 #include "model/modMain.h"
-#include "model/text.h"
 #include "platform/fs.h"
 
 namespace {

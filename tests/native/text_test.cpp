@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "base/text.h"
 #include "doubles/doubles.h"
-#include "model/text.h"
 
 using namespace text;
 

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "base/text.h"
 #include "doubles/doubles.h"
 #include "mainwindow/speech_rules.h"
 #include "model/modMain.h"
 #include "model/modScript.h"
-#include "model/text.h"
 #include "platform/fs.h"
 #include "welcome/tips.h"
 

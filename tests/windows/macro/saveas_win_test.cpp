@@ -5,11 +5,11 @@
 
 #include <string>
 
+#include "base/text.h"
 #include "common/e2e.h"
 #include "doubles/doubles.h"
 #include "mainwindow/saveas.h"
 #include "model/modMain.h"
-#include "model/text.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "base/text.h"
 #include "common/e2e.h"
 #include "doubles/doubles.h"
 #include "mainwindow/frmIndex.h"
@@ -19,7 +20,6 @@
 #include "mainwindow/integration.h"
 #include "model/modMain.h"
 #include "model/script.h"
-#include "model/text.h"
 #include "platform/forms/forms.h"
 #include "platform/win32/services_win32.h"
 
