@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "platform/forms/forms_internal.h"
+#include "platform/win32/gdi.h"
 
 namespace forms {
 
@@ -13,35 +14,29 @@ RECT ClientOf(HWND h) {
     return r;
 }
 
+// Style 0 fills with the colour; otherwise no brush (a hollow shape).
+gdi::Brush FillBrush(int style, Colour c) { return style == 0 ? gdi::SolidBrush(ToColorRef(c)) : gdi::Brush(); }
+
+// A pen selected for the guard's lifetime.
 class Pen {
 public:
-    Pen(HDC dc, COLORREF c, int width) : dc_(dc), pen_(CreatePen(PS_SOLID, width, c)) { old_ = SelectObject(dc, pen_); }
-    ~Pen() {
-        SelectObject(dc_, old_);
-        DeleteObject(pen_);
-    }
-    Pen(const Pen&) = delete;
-    Pen& operator=(const Pen&) = delete;
+    Pen(HDC dc, COLORREF c, int width) : pen_(CreatePen(PS_SOLID, width, c)), selected_(dc, pen_.get()) {}
 
 private:
-    HDC dc_;
-    HPEN pen_;
-    HGDIOBJ old_;
-};
-
-class SolidBrush {
-public:
-    explicit SolidBrush(COLORREF c) : b_(CreateSolidBrush(c)) {}
-    ~SolidBrush() { DeleteObject(b_); }
-    SolidBrush(const SolidBrush&) = delete;
-    SolidBrush& operator=(const SolidBrush&) = delete;
-    operator HBRUSH() const { return b_; }
-
-private:
-    HBRUSH b_;
+    gdi::Pen pen_;
+    gdi::Selection selected_;
 };
 
 }  // namespace
+
+struct Canvas::Retained {
+    Retained(HDC screen, int cx, int cy)
+        : bitmap(CreateCompatibleBitmap(screen, cx, cy)), dc(screen), selected(dc, bitmap.get()), w(cx), h(cy) {}
+    gdi::Bitmap bitmap;
+    gdi::MemoryDC dc;
+    gdi::Selection selected;
+    int w, h;
+};
 
 // A DC to draw on: the retained bitmap with AutoRedraw, the window's otherwise.
 struct Canvas::Dc {
@@ -51,10 +46,10 @@ struct Canvas::Dc {
         if (!hwnd) return;
         if (c.cv_.autoRedraw) {
             c.EnsureBitmap();
-            dc = c.bitmapDc_;
+            if (c.retained_) dc = c.retained_->dc;
         } else {
-            dc = GetDC(hwnd);
-            release = true;
+            window.emplace(hwnd);
+            dc = *window;
         }
         if (!dc) return;
         saved = SaveDC(dc);
@@ -66,8 +61,7 @@ struct Canvas::Dc {
     ~Dc() {
         if (!dc) return;
         RestoreDC(dc, saved);
-        if (release) ReleaseDC(hwnd, dc);
-        else if (hwnd) InvalidateRect(hwnd, nullptr, FALSE);  // shows at the next paint
+        if (!window) InvalidateRect(hwnd, nullptr, FALSE);  // shows at the next paint
     }
     Dc(const Dc&) = delete;
     Dc& operator=(const Dc&) = delete;
@@ -75,28 +69,16 @@ struct Canvas::Dc {
 
     Canvas& canvas;
     HWND hwnd = nullptr;
+    std::optional<gdi::WindowDC> window;
     HDC dc = nullptr;
-    bool release = false;
     int saved = 0;
 };
 
-Canvas::~Canvas() {
-    if (bitmapDc_) {
-        SelectObject(bitmapDc_, oldBitmap_);
-        DeleteDC(bitmapDc_);
-    }
-    if (bitmap_) DeleteObject(bitmap_);
-}
+Canvas::Canvas(CanvasArgs a, forms::Font f) : cvDesign_(a), cv_(a), fontDesign_(f), canvasFont_(f) {}
+Canvas::~Canvas() = default;
 
 void Canvas::CanvasReset() {
-    if (bitmapDc_) {
-        SelectObject(bitmapDc_, oldBitmap_);
-        DeleteDC(bitmapDc_);
-        bitmapDc_ = nullptr;
-    }
-    if (bitmap_) DeleteObject(bitmap_);
-    bitmap_ = nullptr;
-    bmW_ = bmH_ = 0;
+    retained_.reset();
     cv_ = cvDesign_;
     canvasFont_ = fontDesign_;
     fillColor_ = vbBlack;
@@ -113,46 +95,32 @@ void Canvas::EnsureBitmap() {
     if (!h) return;
     RECT rc = ClientOf(h);
     int w = std::max<int>(rc.right, 1), ht = std::max<int>(rc.bottom, 1);
-    if (bitmap_ && w <= bmW_ && ht <= bmH_) return;
-    int nw = std::max(w, bmW_), nh = std::max(ht, bmH_);
-    HDC screen = GetDC(nullptr);
-    HDC dc = CreateCompatibleDC(screen);
-    HBITMAP bmp = CreateCompatibleBitmap(screen, nw, nh);
-    ReleaseDC(nullptr, screen);
-    HGDIOBJ old = SelectObject(dc, bmp);
-    RECT all{0, 0, nw, nh};
-    SolidBrush back(ToColorRef(cv_.backColor));
-    FillRect(dc, &all, back);
-    if (bitmap_) {
-        BitBlt(dc, 0, 0, bmW_, bmH_, bitmapDc_, 0, 0, SRCCOPY);
-        SelectObject(bitmapDc_, oldBitmap_);
-        DeleteDC(bitmapDc_);
-        DeleteObject(bitmap_);
-    } else {
-        picture_.Draw(dc, 0, 0);
-    }
-    bitmap_ = bmp;
-    bitmapDc_ = dc;
-    oldBitmap_ = old;
-    bmW_ = nw;
-    bmH_ = nh;
+    const int oldW = retained_ ? retained_->w : 0, oldH = retained_ ? retained_->h : 0;
+    if (retained_ && w <= oldW && ht <= oldH) return;
+    auto grown = std::make_unique<Retained>(gdi::ScreenDC(), std::max(w, oldW), std::max(ht, oldH));
+    RECT all{0, 0, grown->w, grown->h};
+    FillRect(grown->dc, &all, gdi::SolidBrush(ToColorRef(cv_.backColor)).get());
+    if (retained_)
+        BitBlt(grown->dc, 0, 0, oldW, oldH, retained_->dc, 0, 0, SRCCOPY);
+    else
+        picture_.Draw(grown->dc, 0, 0);
+    retained_ = std::move(grown);
 }
 
 void Canvas::CanvasResized() {
-    if (cv_.autoRedraw && bitmap_) EnsureBitmap();
+    if (cv_.autoRedraw && retained_) EnsureBitmap();
 }
 
 void Canvas::CanvasErase(HDC dc, const RECT& client) {
-    SolidBrush back(ToColorRef(cv_.backColor));
-    FillRect(dc, &client, back);
+    FillRect(dc, &client, gdi::SolidBrush(ToColorRef(cv_.backColor)).get());
     picture_.Draw(dc, 0, 0);
 }
 
 void Canvas::CanvasPaint(HDC dc, const RECT& client) {
     if (cv_.autoRedraw) {
         EnsureBitmap();
-        if (bitmapDc_) {
-            BitBlt(dc, 0, 0, client.right, client.bottom, bitmapDc_, 0, 0, SRCCOPY);
+        if (retained_) {
+            BitBlt(dc, 0, 0, client.right, client.bottom, retained_->dc, 0, 0, SRCCOPY);
             return;
         }
     }
@@ -165,13 +133,8 @@ void Canvas::AutoRedraw(bool on) {
     cv_.autoRedraw = on;
     if (on) {
         EnsureBitmap();
-    } else if (bitmap_) {
-        SelectObject(bitmapDc_, oldBitmap_);
-        DeleteDC(bitmapDc_);
-        DeleteObject(bitmap_);
-        bitmap_ = nullptr;
-        bitmapDc_ = nullptr;
-        bmW_ = bmH_ = 0;
+    } else {
+        retained_.reset();
     }
 }
 
@@ -322,14 +285,13 @@ void Canvas::Cls() {
     if (!h) return;
     if (cv_.autoRedraw) {
         EnsureBitmap();
-        RECT all{0, 0, bmW_, bmH_};
-        CanvasErase(bitmapDc_, all);
+        if (!retained_) return;
+        RECT all{0, 0, retained_->w, retained_->h};
+        CanvasErase(retained_->dc, all);
         InvalidateRect(h, nullptr, FALSE);
     } else {
-        HDC dc = GetDC(h);
-        RECT rc = ClientOf(h);
-        CanvasErase(dc, rc);
-        ReleaseDC(h, dc);
+        gdi::WindowDC dc(h);
+        if (dc) CanvasErase(dc, ClientOf(h));
     }
 }
 
@@ -351,22 +313,18 @@ void Canvas::Print(const std::string& text, bool newLine) {
 }
 
 double Canvas::TextWidth(const std::string& text) {
-    HDC dc = GetDC(nullptr);
-    HGDIOBJ old = SelectObject(dc, FontHandle(canvasFont_));
+    gdi::ScreenDC dc;
+    gdi::Selection font(dc, FontHandle(canvasFont_));
     SIZE sz{};
     GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &sz);
-    SelectObject(dc, old);
-    ReleaseDC(nullptr, dc);
     return PixelToScaleX(sz.cx) - PixelToScaleX(0);
 }
 
 double Canvas::TextHeight(const std::string&) {
-    HDC dc = GetDC(nullptr);
-    HGDIOBJ old = SelectObject(dc, FontHandle(canvasFont_));
+    gdi::ScreenDC dc;
+    gdi::Selection font(dc, FontHandle(canvasFont_));
     TEXTMETRICA tm{};
     GetTextMetricsA(dc, &tm);
-    SelectObject(dc, old);
-    ReleaseDC(nullptr, dc);
     return PixelToScaleY(tm.tmHeight) - PixelToScaleY(0);
 }
 
@@ -378,16 +336,12 @@ void Canvas::Line(double x1, double y1, double x2, double y2, std::optional<Colo
     int px2 = detail::Round(ScaleToPixelX(x2)), py2 = detail::Round(ScaleToPixelY(y2));
     if (kind == LineKind::FilledBox) {
         RECT r{std::min(px1, px2), std::min(py1, py2), std::max(px1, px2) + 1, std::max(py1, py2) + 1};
-        SolidBrush b(c);
-        FillRect(d.dc, &r, b);
+        FillRect(d.dc, &r, gdi::SolidBrush(c).get());
     } else if (kind == LineKind::Box) {
         Pen pen(d.dc, c, drawWidth_);
-        HGDIOBJ oldBrush;
-        SolidBrush fill(ToColorRef(fillColor_));
-        oldBrush = SelectObject(d.dc, fillStyle_ == 0 ? static_cast<HGDIOBJ>(static_cast<HBRUSH>(fill))
-                                                      : GetStockObject(NULL_BRUSH));
+        const gdi::Brush fill = FillBrush(fillStyle_, fillColor_);
+        gdi::Selection brush(d.dc, fill ? static_cast<HGDIOBJ>(fill.get()) : GetStockObject(NULL_BRUSH));
         Rectangle(d.dc, std::min(px1, px2), std::min(py1, py2), std::max(px1, px2) + 1, std::max(py1, py2) + 1);
-        SelectObject(d.dc, oldBrush);
     } else {
         Pen pen(d.dc, c, drawWidth_);
         MoveToEx(d.dc, px1, py1, nullptr);
@@ -406,11 +360,9 @@ void Canvas::Circle(double x, double y, double radius, std::optional<Colour> col
     int r = detail::Round(ScaleToPixelX(x + radius) - ScaleToPixelX(x));
     if (r < 0) r = -r;
     Pen pen(d.dc, c, drawWidth_);
-    SolidBrush fill(ToColorRef(fillColor_));
-    HGDIOBJ oldBrush = SelectObject(d.dc, fillStyle_ == 0 ? static_cast<HGDIOBJ>(static_cast<HBRUSH>(fill))
-                                                          : GetStockObject(NULL_BRUSH));
+    const gdi::Brush fill = FillBrush(fillStyle_, fillColor_);
+    gdi::Selection brush(d.dc, fill ? static_cast<HGDIOBJ>(fill.get()) : GetStockObject(NULL_BRUSH));
     Ellipse(d.dc, cx - r, cy - r, cx + r + 1, cy + r + 1);
-    SelectObject(d.dc, oldBrush);
     curX_ = x;
     curY_ = y;
 }
@@ -435,26 +387,27 @@ void Canvas::SetPicture(const forms::Picture& p) {
     picture_ = p;
     HWND h = CanvasHwnd();
     if (!h) return;
-    if (cv_.autoRedraw && bitmap_) {
-        RECT all{0, 0, bmW_, bmH_};
-        CanvasErase(bitmapDc_, all);
+    if (cv_.autoRedraw && retained_) {
+        RECT all{0, 0, retained_->w, retained_->h};
+        CanvasErase(retained_->dc, all);
     }
     InvalidateRect(h, nullptr, FALSE);
 }
 
 forms::Picture Canvas::RetainedImage() const {
-    if (!bitmap_) return {};
-    HDC screen = GetDC(nullptr);
-    HDC dc = CreateCompatibleDC(screen);
+    if (!retained_) return {};
     RECT rc = ClientOf(CanvasHwnd());
-    int w = std::min<int>(std::max<int>(rc.right, 1), bmW_), h = std::min<int>(std::max<int>(rc.bottom, 1), bmH_);
-    HBITMAP copy = CreateCompatibleBitmap(screen, w, h);
-    ReleaseDC(nullptr, screen);
-    HGDIOBJ old = SelectObject(dc, copy);
-    BitBlt(dc, 0, 0, w, h, bitmapDc_, 0, 0, SRCCOPY);
-    SelectObject(dc, old);
-    DeleteDC(dc);
-    return forms::Picture::FromBitmap(copy, true);
+    const int w = std::min<int>(std::max<int>(rc.right, 1), retained_->w);
+    const int h = std::min<int>(std::max<int>(rc.bottom, 1), retained_->h);
+    gdi::Bitmap copy;
+    {
+        gdi::ScreenDC screen;
+        copy.reset(CreateCompatibleBitmap(screen, w, h));
+        gdi::MemoryDC dc(screen);
+        gdi::Selection selected(dc, copy.get());
+        BitBlt(dc, 0, 0, w, h, retained_->dc, 0, 0, SRCCOPY);
+    }
+    return forms::Picture::FromBitmap(copy.release(), true);
 }
 
 void Canvas::Refresh() {

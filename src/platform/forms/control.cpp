@@ -21,7 +21,6 @@ Control::~Control() {
         DetachWindow();
         DestroyWindow(h);
     }
-    if (brush_) DeleteObject(brush_);
     auto& list = form_->controls_;
     for (auto it = list.begin(); it != list.end(); ++it)
         if (*it == this) {
@@ -52,11 +51,10 @@ void Control::FireMouse(const MouseEvent& e, int button, LPARAM l) {
 
 HBRUSH Control::Brush(Colour c) {
     if (!brush_ || brushColour_ != c) {
-        if (brush_) DeleteObject(brush_);
-        brush_ = CreateSolidBrush(ToColorRef(c));
+        brush_ = gdi::SolidBrush(ToColorRef(c));
         brushColour_ = c;
     }
-    return brush_;
+    return brush_.get();
 }
 
 HWND Control::MakeWindow(HWND parent, DWORD exStyle, const char* cls, const std::string& text, DWORD style) {

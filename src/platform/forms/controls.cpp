@@ -41,14 +41,14 @@ void Label::Create(HWND parent) {
 }
 
 void Label::FitToText() {
-    HDC dc = GetDC(nullptr);
-    HGDIOBJ old = SelectObject(dc, FontHandle(CurrentFont()));
     RECT r{0, 0, s_.wordWrap ? ToPixelsX(Width()) : 0, 0};
-    UINT flags = DT_CALCRECT | (s_.wordWrap ? DT_WORDBREAK : DT_SINGLELINE);
-    if (!s_.useMnemonic) flags |= DT_NOPREFIX;
-    DrawTextA(dc, s_.caption.empty() ? " " : s_.caption.c_str(), -1, &r, flags);
-    SelectObject(dc, old);
-    ReleaseDC(nullptr, dc);
+    {
+        gdi::ScreenDC dc;
+        gdi::Selection font(dc, FontHandle(CurrentFont()));
+        UINT flags = DT_CALCRECT | (s_.wordWrap ? DT_WORDBREAK : DT_SINGLELINE);
+        if (!s_.useMnemonic) flags |= DT_NOPREFIX;
+        DrawTextA(dc, s_.caption.empty() ? " " : s_.caption.c_str(), -1, &r, flags);
+    }
     auto& st = ControlAccess::State(*this);
     if (!s_.wordWrap) st.width = (r.right - r.left) * TwipsPerPixelX();
     st.height = (r.bottom - r.top) * TwipsPerPixelY();
@@ -698,7 +698,7 @@ bool Frame::OnMessage(UINT msg, WPARAM w, LPARAM l, LRESULT& result) {
     case WM_PAINT:
         detail::PaintClient(Hwnd(), [this](HDC dc, const RECT& rc) {
             FillRect(dc, &rc, Brush(BackColor()));
-            HGDIOBJ old = SelectObject(dc, FontHandle(CurrentFont()));
+            gdi::Selection font(dc, FontHandle(CurrentFont()));
             TEXTMETRICA tm{};
             GetTextMetricsA(dc, &tm);
             if (s_.border) {
@@ -719,7 +719,6 @@ bool Frame::OnMessage(UINT msg, WPARAM w, LPARAM l, LRESULT& result) {
                 SetTextColor(dc, ToColorRef(colour));
                 DrawTextA(dc, s_.caption.c_str(), -1, &tr, DT_SINGLELINE | DT_LEFT | DT_TOP);
             }
-            SelectObject(dc, old);
         });
         result = 0;
         return true;

@@ -57,6 +57,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/win32/gdi.h"
+
 namespace forms {
 
 class Form;
@@ -267,7 +269,7 @@ public:
     double PixelToScaleY(double py) const;
 
 protected:
-    explicit Canvas(CanvasArgs a, forms::Font f) : cvDesign_(a), cv_(a), fontDesign_(f), canvasFont_(f) {}
+    Canvas(CanvasArgs a, forms::Font f);
     virtual ~Canvas();
     virtual HWND CanvasHwnd() const = 0;
     virtual void CanvasEnsureLoaded() = 0;
@@ -289,10 +291,8 @@ private:
     double scaleLeft_ = 0, scaleTop_ = 0, scaleW_ = 0, scaleH_ = 0;  // vbUser
     double curX_ = 0, curY_ = 0;
     forms::Picture picture_;
-    HBITMAP bitmap_ = nullptr;
-    HDC bitmapDc_ = nullptr;
-    HGDIOBJ oldBitmap_ = nullptr;
-    int bmW_ = 0, bmH_ = 0;
+    struct Retained;  // the AutoRedraw bitmap, selected into a DC of its own
+    std::unique_ptr<Retained> retained_;
 };
 
 // ---------------------------------------------------------------------------
@@ -443,7 +443,7 @@ private:
     HWND hwnd_ = nullptr;
     WNDPROC oldProc_ = nullptr;
     int id_ = 0;
-    HBRUSH brush_ = nullptr;
+    gdi::Brush brush_;
     Colour brushColour_ = 0;
     int creationOrder_ = 0;
 };

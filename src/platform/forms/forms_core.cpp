@@ -32,10 +32,9 @@ ATOM g_formAtom = 0;
 int LogPixels(int index) {
     static int x = 0, y = 0;
     if (!x) {
-        HDC dc = GetDC(nullptr);
+        gdi::ScreenDC dc;
         x = GetDeviceCaps(dc, LOGPIXELSX);
         y = GetDeviceCaps(dc, LOGPIXELSY);
-        ReleaseDC(nullptr, dc);
         if (x <= 0) x = 96;
         if (y <= 0) y = 96;
     }
@@ -153,10 +152,8 @@ SIZE ImageSize(HBITMAP bitmap, HICON icon) {
     }
     ICONINFO ii{};
     if (!GetIconInfo(icon, &ii)) return {0, 0};
-    GetObjectA(ii.hbmMask, sizeof bm, &bm);
-    bool colour = ii.hbmColor != nullptr;
-    if (ii.hbmColor) DeleteObject(ii.hbmColor);
-    if (ii.hbmMask) DeleteObject(ii.hbmMask);
+    const gdi::Bitmap colour(ii.hbmColor), mask(ii.hbmMask);
+    GetObjectA(mask.get(), sizeof bm, &bm);
     return {bm.bmWidth, colour ? bm.bmHeight : bm.bmHeight / 2};  // a monochrome icon's mask holds both halves
 }
 }  // namespace
@@ -173,8 +170,8 @@ void Picture::Draw(HDC dc, int x, int y, int cx, int cy) const {
         DrawIconEx(dc, x, y, h_->icon, cx, cy, 0, nullptr, DI_NORMAL);
         return;
     }
-    HDC mem = CreateCompatibleDC(dc);
-    HGDIOBJ old = SelectObject(mem, h_->bitmap);
+    gdi::MemoryDC mem(dc);
+    gdi::Selection selected(mem, h_->bitmap);
     int w = WidthPixels(), h = HeightPixels();
     if ((cx == 0 || cx == w) && (cy == 0 || cy == h)) {
         BitBlt(dc, x, y, w, h, mem, 0, 0, SRCCOPY);
@@ -182,8 +179,6 @@ void Picture::Draw(HDC dc, int x, int y, int cx, int cy) const {
         SetStretchBltMode(dc, HALFTONE);
         StretchBlt(dc, x, y, cx ? cx : w, cy ? cy : h, mem, 0, 0, w, h, SRCCOPY);
     }
-    SelectObject(mem, old);
-    DeleteDC(mem);
 }
 
 // --- Registry of forms, hooks ----------------------------------------------------
