@@ -1,4 +1,4 @@
-#include "e2e/vowlark_e2e.h"
+#include "common/vowlark.h"
 
 #include <algorithm>
 
@@ -35,7 +35,7 @@ e2e::Process StartVowlark() { return e2e::Process::Start(e2e::Quote(e2e::BinPath
 
 HWND FindMainWindow(DWORD pid) {
     for (HWND w : e2e::TopLevels("", "Vowlark", pid))
-        if (e2e::ClassOf(w) != "#32770" && GetMenu(w)) return w;
+        if (e2e::ClassOf(w) != "#32770" && IsWindowVisible(w) && GetMenu(w)) return w;
     return nullptr;
 }
 

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/formtest.h"
 #include "doubles/doubles.h"
 #include "mainwindow/frmDynamic.h"
 #include "model/script.h"
@@ -15,17 +16,8 @@
 
 namespace {
 
-void Pump() {
-    for (int i = 0; i < 5; ++i) {
-        forms::DoEvents();
-        Sleep(5);
-    }
-}
-
-void Click(forms::Control& c) {
-    SendMessageA(c.Hwnd(), BM_CLICK, 0, 0);
-    Pump();
-}
+using formtest::Click;
+using formtest::Pump;
 
 class DynamicEditor : public ::testing::Test {
 protected:

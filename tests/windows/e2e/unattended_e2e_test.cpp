@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "common/e2e.h"
-#include "e2e/vowlark_e2e.h"
+#include "common/vowlark.h"
 
 namespace {
 

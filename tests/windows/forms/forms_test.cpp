@@ -11,40 +11,16 @@
 
 #include <gtest/gtest.h>
 
+#include "common/formtest.h"
 #include "platform/forms/forms.h"
 
 namespace {
 
 using namespace forms;
 
-// Processes messages until `done` or the time is up.
-bool PumpUntil(const std::function<bool()>& done, int ms = 2000) {
-    DWORD start = GetTickCount();
-    while (!done()) {
-        DoEvents();
-        if (GetTickCount() - start > static_cast<DWORD>(ms)) return done();
-        Sleep(2);
-    }
-    return true;
-}
-
-void Pump(int ms) {
-    PumpUntil([] { return false; }, ms);
-}
-
-// Delivers a key the way the message loop would: through PreTranslate first.
-void Key(HWND target, UINT msg, WPARAM key, LPARAM l = 1) {
-    MSG m{};
-    m.hwnd = target;
-    m.message = msg;
-    m.wParam = key;
-    m.lParam = l;
-    if (!PreTranslate(m)) {
-        TranslateMessage(&m);
-        DispatchMessageA(&m);
-    }
-    DoEvents();
-}
+using formtest::Key;
+using formtest::PumpUntil;
+using formtest::PumpFor;
 
 // A dialog with a few of everything, recording its events.
 class TestForm : public Form {
@@ -700,9 +676,9 @@ TEST_F(Forms, TimerTicksAlsoWhileTheFormIsHidden) {
     int before = ticks;
     EXPECT_TRUE(PumpUntil([&] { return ticks >= before + 2; }, 2000));
     form.tmrTick.Enabled(false);
-    Pump(100);
+    PumpFor(100);
     int stopped = ticks;
-    Pump(150);
+    PumpFor(150);
     EXPECT_EQ(ticks, stopped);
 }
 
@@ -964,7 +940,7 @@ TEST_F(Forms, ScreenshotOfTheTestForm) {
     form.lstItems.AddItem("@ a comment");
     form.lstItems.Selected(0, true);
     form.txtName.Text("Bob");
-    Pump(4000);
+    PumpFor(4000);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/e2e.h"
+#include "common/formtest.h"
 #include "doubles/doubles.h"
 #include "mainwindow/frmMacro.h"
 #include "mainwindow/globals.h"
@@ -16,40 +17,16 @@
 
 namespace {
 
-// Runs `drive` once the modal loop of the dialog is running; a watchdog ends
-// the dialog should the drive leave it open.
-std::function<void()> gDrive;
-bool gWatchdogFired = false;
-
-void CALLBACK DriveTick(HWND, UINT, UINT_PTR id, DWORD) {
-    KillTimer(nullptr, id);
-    auto drive = std::move(gDrive);
-    gDrive = nullptr;
-    if (drive) drive();
-}
-
-void CALLBACK Watchdog(HWND, UINT, UINT_PTR id, DWORD) {
-    KillTimer(nullptr, id);
-    gWatchdogFired = true;
-    forms::Instance<frmMacro>().Unload();
-}
-
+// Shows the dialog as the main window does and runs `drive` once its modal
+// loop runs; the dialog must close by itself.
 void ShowAndDrive(std::function<void()> drive) {
-    gDrive = std::move(drive);
-    gWatchdogFired = false;
-    UINT_PTR t = SetTimer(nullptr, 0, 50, DriveTick);
-    UINT_PTR w = SetTimer(nullptr, 0, 15000, Watchdog);
+    formtest::ModalDriver<frmMacro> driver({[&](frmMacro&) { drive(); }});
     ShowUnattendedDialog();
-    KillTimer(nullptr, t);
-    KillTimer(nullptr, w);
-    EXPECT_FALSE(gWatchdogFired) << "the dialog did not close by itself";
+    EXPECT_EQ(driver.StepsRun(), 1u);
+    EXPECT_FALSE(driver.LeftOpen()) << "the dialog did not close by itself";
 }
 
-// A key as the user presses it: it goes through the modal loop's key handling.
-void PostKey(HWND w, UINT vk) {
-    PostMessageA(w, WM_KEYDOWN, vk, 1);
-    PostMessageA(w, WM_KEYUP, vk, 0xC0000001);
-}
+using formtest::PostKey;
 
 class MacroDialog : public ::testing::Test {
 protected:

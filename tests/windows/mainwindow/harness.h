@@ -12,6 +12,7 @@
 
 #include "base/text.h"
 #include "common/e2e.h"
+#include "common/formtest.h"
 #include "doubles/doubles.h"
 #include "mainwindow/frmIndex.h"
 #include "mainwindow/frmPopup.h"
@@ -25,12 +26,7 @@
 
 namespace mwtest {
 
-inline void Pump(int rounds = 5) {
-    for (int i = 0; i < rounds; ++i) {
-        forms::DoEvents();
-        Sleep(2);
-    }
-}
+using formtest::Pump;
 
 // Every pop-up message opened while one of these lives is closed at once
 // (after 20 ms) and its text recorded.

@@ -10,43 +10,7 @@ namespace {
 
 using mwtest::MainWindowTest;
 
-// Answers the dialog while it is open modally: one step per tick of a thread
-// timer; a dialog still open well after the last step is closed, so a fault
-// cannot hang the run.
-class MacroDriver {
-public:
-    using Step = std::function<void(frmMacro&)>;
-    explicit MacroDriver(std::vector<Step> steps) {
-        steps_ = std::move(steps);
-        next_ = 0;
-        spare_ = 0;
-        leftOpen_ = false;
-        id_ = SetTimer(nullptr, 0, 20, &Tick);
-    }
-    ~MacroDriver() {
-        KillTimer(nullptr, id_);
-        steps_.clear();
-    }
-    static bool LeftOpen() { return leftOpen_; }
-    static std::size_t StepsRun() { return next_; }
-
-private:
-    static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
-        frmMacro& m = forms::Instance<frmMacro>();
-        if (!m.Loaded() || !m.Visible()) return;
-        if (next_ < steps_.size()) {
-            steps_[next_++](m);
-        } else if (++spare_ > 25) {
-            leftOpen_ = true;
-            m.Unload();
-        }
-    }
-    inline static std::vector<Step> steps_;
-    inline static std::size_t next_ = 0;
-    inline static int spare_ = 0;
-    inline static bool leftOpen_ = false;
-    UINT_PTR id_ = 0;
-};
+using MacroDriver = formtest::ModalDriver<frmMacro>;
 
 // What unattended speech locks, and what stopping it gives back.
 void ExpectLocked(frmVowlark& f, bool locked, const std::string& when) {
@@ -115,8 +79,8 @@ TEST_F(MainWindowTest, UnattendedDialogOkSwitchesLearningOffAndLocksTheWindow) {
         },
     });
     f.MOptionsUnattanded.onClick();
-    ASSERT_EQ(MacroDriver::StepsRun(), 3u);
-    EXPECT_FALSE(MacroDriver::LeftOpen());
+    ASSERT_EQ(driver.StepsRun(), 3u);
+    EXPECT_FALSE(driver.LeftOpen());
     EXPECT_EQ(dialogs, 1);
     EXPECT_EQ(shownInterval, "5000");
     ASSERT_FALSE(fx.shell.calls.empty());
@@ -174,8 +138,8 @@ TEST_F(MainWindowTest, UnattendedDialogCancelOrARefusedStoredIntervalStartsNothi
     });
     fx.settings.writes.clear();
     f.MOptionsUnattanded.onClick();
-    ASSERT_EQ(MacroDriver::StepsRun(), 2u);
-    EXPECT_FALSE(MacroDriver::LeftOpen());
+    ASSERT_EQ(driver.StepsRun(), 2u);
+    EXPECT_FALSE(driver.LeftOpen());
     EXPECT_EQ(shownInterval, "1500");
     EXPECT_EQ(Messages(), (std::vector<std::string>{"Error: cannot set a speech interval lower than 2000 ms"}));
     EXPECT_EQ(gSpeechInterval, 1500);

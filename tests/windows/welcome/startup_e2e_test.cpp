@@ -7,28 +7,16 @@
 #include <string>
 
 #include "common/e2e.h"
+#include "common/vowlark.h"
 
 namespace {
 
-constexpr unsigned kWait = 15000;
+using vwk::kWait;
 
 e2e::Process StartProgram() {
-    auto p = e2e::Process::Start(e2e::Quote(e2e::BinPath("Vowlark.exe")));
+    auto p = vwk::StartVowlark();
     EXPECT_TRUE(p);
     return p;
-}
-
-// The main window: caption "Vowlark", and the program's own menu bar.
-HWND WaitForMainWindow(DWORD pid) {
-    HWND found = nullptr;
-    e2e::WaitUntil(
-        [&] {
-            for (HWND w : e2e::TopLevels("", "Vowlark", pid))
-                if (e2e::ClassOf(w) != "#32770" && IsWindowVisible(w) && GetMenu(w)) found = w;
-            return found != nullptr;
-        },
-        kWait);
-    return found;
 }
 
 // A window of that caption once it is shown (its load has run to its end).
@@ -51,8 +39,7 @@ bool EverShown(const std::string& caption, DWORD pid) {
 }
 
 void CloseProgram(e2e::Process& p, HWND main) {
-    e2e::Close(main);
-    EXPECT_TRUE(p.Wait(kWait)) << "the program did not end with its main window";
+    EXPECT_TRUE(vwk::CloseVowlark(p, main)) << "the program did not end with its main window";
 }
 
 TEST(StartUp, FirstRunGoesThroughTipAndWelcomeToTheMainWindowAndRefusesASecondCopy) {
@@ -75,7 +62,7 @@ TEST(StartUp, FirstRunGoesThroughTipAndWelcomeToTheMainWindowAndRefusesASecondCo
     EXPECT_FALSE(IsWindowVisible(tip));
     e2e::Click(e2e::FindChild(intro, "Button", "&Do not show this window again"));
     e2e::ClickAsync(e2e::FindChild(intro, "Button", "OK"));
-    HWND main = WaitForMainWindow(first.pid());
+    HWND main = vwk::WaitForMainWindow(first.pid());
     ASSERT_NE(main, nullptr);
     EXPECT_TRUE(e2e::WaitGone(tip, kWait));
     EXPECT_EQ(e2e::ReadSetting("Options", "Last Installed Version"), "3.1.0");
@@ -98,7 +85,7 @@ TEST(StartUp, TipsOffAndWelcomeSeenStartStraightAtTheMainWindow) {
     e2e::WriteSetting("Options", "Show Tips at Startup", "0");
     e2e::WriteSetting("Options", "Last Installed Version", "3.1.0");
     e2e::Process p = StartProgram();
-    HWND main = WaitForMainWindow(p.pid());
+    HWND main = vwk::WaitForMainWindow(p.pid());
     ASSERT_NE(main, nullptr);
     EXPECT_FALSE(EverShown("Vowlark - Tip of the Day", p.pid()));
     EXPECT_FALSE(EverShown("Vowlark release notes", p.pid()));

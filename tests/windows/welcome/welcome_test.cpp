@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/formtest.h"
 #include "doubles/doubles.h"
 #include "model/modMain.h"
 #include "model/modScript.h"
@@ -23,17 +24,8 @@ namespace {
 
 const std::vector<std::string> kTips = {"First tip", "  Second tip, indented", "Third tip"};
 
-void Pump() {
-    for (int i = 0; i < 5; ++i) {
-        forms::DoEvents();
-        Sleep(5);
-    }
-}
-
-void Click(forms::Control& c) {
-    SendMessageA(c.Hwnd(), BM_CLICK, 0, 0);
-    Pump();
-}
+using formtest::Click;
+using formtest::Pump;
 
 // The ways a user closes a dialog: they must all act alike.
 enum class CloseBy { OK, Esc, Enter, CloseBox };
@@ -55,8 +47,7 @@ void CloseWith(forms::Form& f, forms::CommandButton& ok, forms::Control& keyTarg
         case CloseBy::Enter: {
             const WPARAM vk = how == CloseBy::Esc ? VK_ESCAPE : VK_RETURN;
             keyTarget.SetFocus();
-            PostMessageA(keyTarget.Hwnd(), WM_KEYDOWN, vk, 1);
-            PostMessageA(keyTarget.Hwnd(), WM_KEYUP, vk, 0xC0000001);
+            formtest::PostKey(keyTarget.Hwnd(), vk);
             Pump();
             break;
         }
