@@ -17,9 +17,7 @@ ctest --preset native-asan
 cmake --preset windows >/dev/null
 cmake --build --preset windows -j "$jobs"
 source scripts/wine-env.sh
+trap stop_what_we_started EXIT
 ensure_display
 ensure_prefix
-status=0
-ctest --preset windows || status=$?
-wineserver -k >/dev/null 2>&1 || true
-exit $status
+ctest --preset windows

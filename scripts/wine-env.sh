@@ -9,11 +9,17 @@ export WINEARCH=win64
 export LC_ALL=en_US.UTF-8 LANG=en_US.UTF-8 2>/dev/null
 unset WINELOADERNOEXEC
 
+# What ensure_display and ensure_prefix started themselves, for
+# stop_what_we_started: the Xvfb's process id, and whether the Wine server of
+# the prefix was started here.
+VOWLARK_STARTED_XVFB=
+VOWLARK_STARTED_WINESERVER=
+
 ensure_display() {
   if [ -n "${DISPLAY:-}" ]; then return; fi
-  local n=${VOWLARK_XDISPLAY:-97}
+  local n=${VOWLARK_XDISPLAY:-97} started
   export DISPLAY=:$n
-  (
+  started=$({
     flock 9
     if ! xdpyinfo -display ":$n" >/dev/null 2>&1; then
       rm -f "/tmp/.X$n-lock" "/tmp/.X11-unix/X$n"
@@ -22,12 +28,48 @@ ensure_display() {
         xdpyinfo -display ":$n" >/dev/null 2>&1 && break
         sleep 0.1
       done
+      # The server writes its process id into its lock file.
+      tr -d ' \n' <"/tmp/.X$n-lock" 2>/dev/null
     fi
-  ) 9>"/tmp/vowlark-xvfb-$n.lock"
+  } 9>"/tmp/vowlark-xvfb-$n.lock")
+  VOWLARK_STARTED_XVFB=$started
+}
+
+# The process ids of the Wine servers that serve this prefix: a server works
+# in its prefix's folder under /tmp/.wine-<uid>.
+prefix_wineservers() {
+  [ -d "$WINEPREFIX" ] || return 0
+  local dir pid
+  dir=/tmp/.wine-$(id -u)/server-$(stat -c %D "$WINEPREFIX")-$(printf '%x' "$(stat -c %i "$WINEPREFIX")")
+  for pid in $(pgrep -u "$(id -u)" -x wineserver || true); do
+    [ "$(readlink "/proc/$pid/cwd" 2>/dev/null)" = "$dir" ] && echo "$pid"
+  done
+}
+
+# Ends the Wine server and the virtual display this shell started, and
+# nothing that was running before.
+stop_what_we_started() {
+  if [ -n "$VOWLARK_STARTED_WINESERVER" ]; then
+    wineserver -k >/dev/null 2>&1 || true
+    wineserver -w >/dev/null 2>&1 || true
+    VOWLARK_STARTED_WINESERVER=
+  fi
+  local pid=$VOWLARK_STARTED_XVFB
+  VOWLARK_STARTED_XVFB=
+  [ -n "$pid" ] || return 0
+  # Only that display's server, should the id have been reused meanwhile.
+  if tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null | grep -q "^Xvfb $DISPLAY "; then
+    kill "$pid" 2>/dev/null || true
+    for _ in $(seq 1 50); do
+      kill -0 "$pid" 2>/dev/null || break
+      sleep 0.1
+    done
+  fi
 }
 
 ensure_prefix() {
   mkdir -p "$(dirname "$WINEPREFIX")"
+  [ -n "$(prefix_wineservers)" ] || VOWLARK_STARTED_WINESERVER=1
   (
     flock 9
     if [ ! -f "$WINEPREFIX/.vowlark-ready" ]; then
