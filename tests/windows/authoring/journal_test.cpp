@@ -9,6 +9,7 @@
 
 #include "authoring/frmJournal.h"
 #include "authoring/hooks.h"
+#include "common/formtest.h"
 #include "doubles/doubles.h"
 #include "model/modMain.h"
 #include "platform/forms/forms.h"
@@ -17,12 +18,7 @@ namespace {
 
 const std::string kFixture = std::string(VOWLARK_FIXTURES) + "/journal/journal.txt";
 
-void Pump() {
-    for (int i = 0; i < 5; ++i) {
-        forms::DoEvents();
-        Sleep(5);
-    }
-}
+using formtest::Pump;
 
 class JournalImport : public ::testing::Test {
 protected:
