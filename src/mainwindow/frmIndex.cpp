@@ -40,7 +40,7 @@ void frmIndex::SelectIndex() {
     if (line < 0) return;
     const IndexEntry* entry = gIndexEntries.Find(line + 1);
     if (!entry) return;
-    MainForm().lstDuzavuz.ListIndex(entry->ListPointer);
+    MainForm().lstDuzavuz.ListIndex(entry->ScriptPointer - 1);
 }
 
 void frmIndex::Form_QueryUnload(int& cancel, int unloadMode) {

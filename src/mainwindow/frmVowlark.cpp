@@ -30,7 +30,6 @@ constexpr forms::Colour kDarkBlue = 0x800000;
 constexpr forms::Colour kLockedYellow = 65535;
 constexpr forms::Colour kWhite = 16777215;
 constexpr int kHelpContext = 3;
-constexpr int kMaxListLines = 32767;  // the list counts its lines in 16 bits
 constexpr int kNavigateLimit = 100;
 
 const char kCantSpeakTitle[] = "Can't speak, EF is not running :)";
@@ -79,10 +78,7 @@ void Try(F f) {
     }
 }
 
-const DuzavuzRow* RowAt(int rowNumber) {
-    if (!gScript.Rows || rowNumber < 1 || rowNumber > gScript.Rows->Count()) return nullptr;
-    return gScript.Rows->Find(rowNumber);
-}
+const DuzavuzRow* RowAt(int rowNumber) { return gScript.Rows.Find(rowNumber); }
 
 }  // namespace
 
@@ -298,14 +294,12 @@ void frmVowlark::ShowLanguage() {
     lstDuzavuz.Clear();
     index.lstIndex.Clear();
     try {
-        const int rows = gScript.Rows ? gScript.Rows->Count() : 0;
         {
             std::size_t chars = 0;
-            if (gScript.Rows)
-                for (const DuzavuzRow& r : *gScript.Rows) chars += r.WText.size() + 1;
+            for (const DuzavuzRow& r : gScript.Rows) chars += r.WText.size() + 1;
             // One redraw at the end, storage reserved up front; the click
             // handler runs once afterwards, not once per line.
-            auto fill = lstDuzavuz.BeginFill(rows < kMaxListLines ? rows : kMaxListLines,
+            auto fill = lstDuzavuz.BeginFill(gScript.Rows.Count(),
                                              static_cast<int>(chars < 0x7FFFFFF ? chars : 0x7FFFFFF));
             const DirectList list(lstDuzavuz.Hwnd());
             // Marks go on run by run: one message per stretch of spoken rows.
@@ -316,34 +310,24 @@ void frmVowlark::ShowLanguage() {
                 runStart = -1;
                 return ok;
             };
-            if (gScript.Rows)
-                for (const DuzavuzRow& r : *gScript.Rows) {
-                    // Past the 16-bit line counter the fill gives up, as any
-                    // failure here does: silently, the list as far as filled.
-                    if (line >= kMaxListLines) {
-                        markRun();
-                        return;
-                    }
-                    const LRESULT at = list.Send(LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(r.WText.c_str()));
-                    if (at < 0) {
-                        markRun();
-                        return;
-                    }
-                    if (r.IsComment) {
-                        if (!markRun()) return;
-                    } else if (runStart < 0) {
-                        runStart = line;
-                    }
-                    ++line;
+            for (const DuzavuzRow& r : gScript.Rows) {
+                const LRESULT at = list.Send(LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(r.WText.c_str()));
+                if (at < 0) {
+                    markRun();
+                    return;
                 }
+                if (r.IsComment) {
+                    if (!markRun()) return;
+                } else if (runStart < 0) {
+                    runStart = line;
+                }
+                ++line;
+            }
             if (!markRun()) return;
         }
         {
             auto fill = index.lstIndex.BeginFill(gIndexEntries.Count());
-            for (IndexEntry& e : gIndexEntries) {
-                index.lstIndex.AddItem(e.IText);
-                e.ListPointer = e.ScriptPointer - 1;
-            }
+            for (const IndexEntry& e : gIndexEntries) index.lstIndex.AddItem(e.IText);
         }
     } catch (...) {
         return;
@@ -493,9 +477,7 @@ void frmVowlark::DoSpeechRow(const std::string& text) {
         }
         if (typed && MOptionsLearning.Checked()) {
             const std::int32_t d = speechrules::LearnedDelay(t0, gLearnStartTicks);
-            if (gScript.Rows) {
-                if (DuzavuzRow* r = gScript.Rows->Find(gScript.CurrentRow)) r->Delay = d;
-            }
+            if (DuzavuzRow* r = gScript.Rows.Find(gScript.CurrentRow)) r->Delay = d;
             gLearnStartTicks = platform::Clock().TickCount();
             gScript.Dirty = true;
         }
@@ -1016,7 +998,7 @@ void frmVowlark::Form_Load() {
 
     CallHook(gHooks.readEditBoxSticky);
     gListReady = false;
-    gIndexEntries.Clear();
+    gIndexEntries.clear();
     modScript::LoadScript();
     modScript::LoadCustomVariables(txtGroom.Text(), txtBride.Text());
     modScript::ExpandCustomVariables();

@@ -62,11 +62,10 @@ std::string RowLine(const DuzavuzRow& row) {
     return line;
 }
 
-std::vector<std::string> ScriptLines(const DuzavuzRows* rows) {
+std::vector<std::string> ScriptLines(const DuzavuzRows& rows) {
     std::vector<std::string> lines;
-    if (!rows) return lines;
-    lines.reserve(static_cast<std::size_t>(rows->Count()));
-    for (const DuzavuzRow& row : *rows) lines.push_back(RowLine(row));
+    lines.reserve(rows.size());
+    for (const DuzavuzRow& row : rows) lines.push_back(RowLine(row));
     return lines;
 }
 
@@ -125,7 +124,7 @@ SaveResult SaveScriptAs(const ShowName& showName) {
             return SaveResult::Abandoned;
     }
 
-    if (!WriteFileReplacing(path, ScriptLines(gScript.Rows.get()))) return CannotCreate(name);
+    if (!WriteFileReplacing(path, ScriptLines(gScript.Rows))) return CannotCreate(name);
 
     // The file is complete: only now is the script clean and current.
     gScript.Dirty = false;

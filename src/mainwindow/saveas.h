@@ -39,7 +39,7 @@ PromptResult SavePrompt(const ShowName& showName);
 // or more as the "$delay$," prefix.
 std::string RowLine(const DuzavuzRow& row);
 // One line per row, in row order; none without rows.
-std::vector<std::string> ScriptLines(const DuzavuzRows* rows);
+std::vector<std::string> ScriptLines(const DuzavuzRows& rows);
 
 // A typed script name gets ".txt" unless it holds ".TXT" in any case.
 std::string WithTxtExtension(const std::string& name);

@@ -1,7 +1,6 @@
 #include "model/modScript.h"
 
 #include <algorithm>
-#include <charconv>
 #include <new>
 
 #include "base/text.h"
@@ -72,55 +71,67 @@ void SplitDelayPrefix(std::string& line, std::int32_t& delay) {
     line.resize(count);
 }
 
-void ParseScript(std::string_view data, DuzavuzRows& rows, IndexEntries& index) {
-    rows.Reserve(text::CountChar(data, '\r') + 1);
+bool ParseScript(std::string_view data, DuzavuzRows& rows, IndexEntries& index) {
+    rows.reserve(std::min<std::size_t>(text::CountChar(data, '\r') + 1, kMaxScriptRows));
+    bool tooLong = false;
     ForEachLine(data, [&](std::string_view raw) {
+        if (tooLong) return;
         std::string_view t = TrimView(raw);
         if (t.empty()) return;
         std::int32_t delay = 0;
         const std::string_view line = CutDelayPrefix(t, delay);
         if (line.empty()) return;
-        const std::int32_t number = rows.Count() + 1;
-        const bool comment = line[0] == '@' || line[0] == '&';
-        char key[16];
-        auto [end, ec] = std::to_chars(key, key + sizeof key, number);
-        (void)ec;
-        DuzavuzRow& row = rows.Add(std::string(line), true, comment,
-                                   std::string_view(key, static_cast<std::size_t>(end - key)));
-        row.OriginalText = line;
-        row.Delay = delay;
-        if (line[0] == '@' && line.size() > 3 && line[1] == '!') index.Add(std::string(line.substr(2)), number, 0);
+        if (rows.Count() == kMaxScriptRows) {
+            tooLong = true;
+            return;
+        }
+        if (line[0] == '@' && line.size() > 3 && line[1] == '!')
+            index.push_back({rows.Count() + 1, std::string(line.substr(2))});
+        DuzavuzRow& row = rows.emplace_back();
         row.IndexPointer = index.Count();
+        row.Delay = delay;
+        row.OriginalText = line;
+        row.IsComment = line[0] == '@' || line[0] == '&';
+        row.WText = line;
     });
+    return !tooLong;
 }
 
 void LoadScript() {
     const std::string path = gScript.sFileName;
     gScript.Dirty = false;
+    // Whatever the outcome, the rows of the last load go.
+    gScript.Rows = {};
     const std::string actual = path.empty() ? std::string() : fsx::ResolveNormalFile(path);
     if (actual.empty()) {
         gScript.sFileName.clear();
-        gScript.Rows.reset();
         return;
     }
     std::string title;
     if (!ScriptTitle(path, title)) return FailLoad();
     gScript.LanguageString = title;
-    auto rows = std::make_shared<DuzavuzRows>();
-    gScript.Rows = rows;
-    gIndexEntries.Clear();
-    gScript.CurrentRow = 0;
-    bool ok = false;
+    DuzavuzRows rows;
+    IndexEntries index;
+    bool fits = true;
     try {
         std::string data;
-        if (text::ReadFile(actual, data) == text::ReadStatus::Ok) {
-            ParseScript(data, *rows, gIndexEntries);
-            ok = true;
-        }
+        if (text::ReadFile(actual, data) != text::ReadStatus::Ok) return FailLoad();
+        fits = ParseScript(data, rows, index);
     } catch (const std::bad_alloc&) {
-        ok = false;
+        return FailLoad();
     }
-    if (!ok) FailLoad();
+    if (!fits) {
+        // Nothing of it is kept, so no Save As can write a cut copy.
+        gScript.sFileName.clear();
+        static_assert(kMaxScriptRows == 32767, "the message names the limit");
+        platform::Prompts().MsgBox("The script file " + path + " has more than 32,767 rows, the most a script " +
+                                       "may have. It was not loaded.",
+                                   platform::vbOKOnly | platform::vbExclamation, modMain::gAppTitle);
+        return;
+    }
+    gScript.Rows = std::move(rows);
+    gIndexEntries = std::move(index);
+    gScript.CurrentRow = 0;
 }
 
 bool ParseCustomVariables(std::string_view data, CustVars& vars) {
@@ -193,13 +204,13 @@ std::string ExpandText(std::string_view s, const CustVars& vars) {
 }
 
 void ExpandCustomVariables() {
-    if (gScript.sFileName.empty() || !gScript.Rows) return;
+    if (gScript.sFileName.empty()) return;
     static const CustVars kNone;
     const CustVars& vars = gCustomVars ? *gCustomVars : kNone;
     // Each text is built aside and copied at its exact size when it outgrows
     // the row's buffer: growing in place would double the buffer.
     std::string expanded;
-    for (DuzavuzRow& row : *gScript.Rows) {
+    for (DuzavuzRow& row : gScript.Rows) {
         if (row.IsComment) {
             row.WText.assign(row.OriginalText);
             continue;

@@ -13,10 +13,15 @@
 
 namespace modScript {
 
+// The most rows a script may have: the main window's list counts its lines in
+// 16 bits.
+inline constexpr std::int32_t kMaxScriptRows = 32767;
+
 // Loads the file named by gScript.sFileName. A missing file (empty name
-// included) leaves no script: sFileName empty, Rows null. Any other failure is
-// fatal: "Last Script" is cleared first, the error is shown, then
-// gReleaseForFatalExit and gEndProgram run.
+// included) leaves no script: sFileName empty, no rows. A file of more than
+// kMaxScriptRows rows is refused with a message and leaves no script either.
+// Any other failure is fatal: "Last Script" is cleared first, the error is
+// shown, then gReleaseForFatalExit and gEndProgram run.
 void LoadScript();
 
 // gCustomVars = "groom", "bride" (the name boxes' texts), then the lines of
@@ -45,8 +50,9 @@ bool ScriptTitle(const std::string& path, std::string& title);
 // the line stays whole and the delay is 0. The delay is clamped to 0..30000.
 void SplitDelayPrefix(std::string& line, std::int32_t& delay);
 
-// Fills rows (keyed "1", "2", ...) and index from the bytes of a script file.
-void ParseScript(std::string_view data, DuzavuzRows& rows, IndexEntries& index);
+// Fills rows and index from the bytes of a script file. False, as soon as it
+// is known, when the file holds more than kMaxScriptRows rows.
+bool ParseScript(std::string_view data, DuzavuzRows& rows, IndexEntries& index);
 
 // Applies the lines of a variables file to vars, with the reader's messages.
 // Returns the pending-failure mark (true: the closing notice is due).

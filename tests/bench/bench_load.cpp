@@ -88,10 +88,10 @@ void BM_LoadScriptAndVariables(benchmark::State& state) {
         modScript::LoadScript();
         modScript::LoadCustomVariables("Bob", "Ann");
         modScript::ExpandCustomVariables();
-        benchmark::DoNotOptimize(gScript.Rows->Count());
+        benchmark::DoNotOptimize(gScript.Rows.Count());
     }
-    if (gScript.Rows->Count() != 32767 || !fakes.prompts.asked.empty()) state.SkipWithError("unexpected load");
-    state.counters["rows"] = gScript.Rows->Count();
+    if (gScript.Rows.Count() != 32767 || !fakes.prompts.asked.empty()) state.SkipWithError("unexpected load");
+    state.counters["rows"] = gScript.Rows.Count();
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * f.bytes));
 }
 

@@ -10,7 +10,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string_view bytes(reinterpret_cast<const char*>(data), size);
     DuzavuzRows rows;
     IndexEntries index;
-    modScript::ParseScript(bytes, rows, index);
+    const bool fits = modScript::ParseScript(bytes, rows, index);
+    if (rows.Count() > modScript::kMaxScriptRows) std::abort();
 
     CustVars vars;
     vars.Add("groom", "Bob", "groom");
@@ -18,7 +19,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::int32_t number = 0, indexSoFar = 0;
     for (const DuzavuzRow& r : rows) {
         ++number;
-        if (&rows.Item(std::to_string(number)) != &r) std::abort();
         if (r.OriginalText.empty() || r.OriginalText != text::Trim(r.OriginalText)) std::abort();
         if (r.Delay < 0 || r.Delay > 30000) std::abort();
         if (r.IsComment != (r.OriginalText[0] == '@' || r.OriginalText[0] == '&')) std::abort();
@@ -29,6 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (r.OriginalText.find('#') == std::string::npos && expanded != r.OriginalText) std::abort();
     }
     if (indexSoFar != index.Count()) std::abort();
+    if (!fits && rows.Count() != modScript::kMaxScriptRows) std::abort();
 
     // The number reader and the rounding on the same bytes.
     double v = text::Val(bytes);

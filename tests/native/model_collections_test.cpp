@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <random>
+#include <stdexcept>
+#include <utility>
+
 #include "model/script.h"
+#include "base/text.h"
 
 namespace {
 template <class C>
@@ -35,39 +40,28 @@ TEST(Collections, DuplicateKeyInAnyCaseFailsAndAddsNothing) {
     EXPECT_THROW(vars.Add("Groom", "Tom", "Groom"), model::DuplicateKeyError);
     EXPECT_EQ(vars.Count(), 1);
     EXPECT_EQ(vars.Item("groom")->VarValue, "Bob");
-
-    DuzavuzRows rows;
-    rows.Add("a", true, false, "1");
-    EXPECT_THROW(rows.Add("b", true, false, "1"), model::DuplicateKeyError);
-    EXPECT_EQ(rows.Count(), 1);
-    // The failed key stays usable for the element that holds it.
-    EXPECT_EQ(rows.Item("1").WText, "a");
+    // Without a key any number of equal names may be added.
+    vars.Add("groom", "Tom");
+    vars.Add("groom", "Sam");
+    EXPECT_EQ(vars.Count(), 3);
+    EXPECT_EQ(vars.Item("groom")->VarValue, "Bob");
 }
 
-TEST(Collections, RowsAndIndexFailOnMissingItems) {
+TEST(Collections, RowsAndIndexAreReachedByPositionFromOne) {
     DuzavuzRows rows;
-    DuzavuzRow& r = rows.Add("Hello", true, false, "1");
-    EXPECT_EQ(r.IndexPointer, -1);
-    EXPECT_EQ(r.WText, "Hello");
-    EXPECT_TRUE(r.IsEnabled);
-    EXPECT_FALSE(r.IsComment);
-    EXPECT_EQ(r.Delay, 0);
-    EXPECT_EQ(r.OriginalText, "");
-    EXPECT_EQ(&rows.Item(1), &r);
-    EXPECT_EQ(&rows.Item("1"), &r);
-    EXPECT_THROW(rows.Item(0), model::NotFoundError);
-    EXPECT_THROW(rows.Item(2), model::NotFoundError);
-    EXPECT_THROW(rows.Item("2"), model::NotFoundError);
-
-    IndexEntries index;
-    IndexEntry& e = index.Add("Vows", 7, 0);
-    EXPECT_EQ(e.IText, "Vows");
-    EXPECT_EQ(e.ScriptPointer, 7);
-    EXPECT_EQ(e.ListPointer, 0);
-    EXPECT_THROW(index.Item(""), model::NotFoundError);  // added without a key
-    EXPECT_THROW(index.Item(2), model::NotFoundError);
-    EXPECT_THROW(index.Remove(5), model::NotFoundError);
-    EXPECT_THROW(index.Remove("x"), model::NotFoundError);
+    EXPECT_EQ(rows.emplace_back().IndexPointer, -1);  // until the loader sets it
+    rows.emplace_back().WText = "second";
+    EXPECT_EQ(rows.Count(), 2);
+    EXPECT_EQ(rows.Item(2).WText, "second");
+    EXPECT_EQ(rows.Find(2), &rows[1]);
+    for (std::int32_t outside : {0, 3, -1}) {
+        EXPECT_EQ(rows.Find(outside), nullptr) << outside;
+        EXPECT_THROW(rows.Item(outside), std::out_of_range) << outside;
+    }
+    const IndexEntries index{{7, "Vows"}};
+    EXPECT_EQ(index.Item(1).ScriptPointer, 7);
+    EXPECT_EQ(index.Find(2), nullptr);
+    EXPECT_THROW(index.Item(2), std::out_of_range);
 }
 
 TEST(Collections, RemoveMovesTheFollowingElementsUpAndKeepsReferences) {
@@ -93,18 +87,54 @@ TEST(Collections, RemoveMovesTheFollowingElementsUpAndKeepsReferences) {
 }
 
 TEST(Collections, ReferencesStayValidWhileManyAreAdded) {
-    DuzavuzRows rows;
-    DuzavuzRow& first = rows.Add("first", true, false, "1");
-    for (int i = 2; i <= 5000; ++i) rows.Add("row", true, false, std::to_string(i));
-    EXPECT_EQ(first.WText, "first");
-    EXPECT_EQ(&rows.Item(1), &first);
-    EXPECT_EQ(rows.Item("4321").WText, "row");
-    int n = 0;
-    for (auto& r : rows) n += r.IndexPointer == -1;
-    EXPECT_EQ(n, 5000);
-    rows.Clear();
-    EXPECT_EQ(rows.Count(), 0);
-    EXPECT_THROW(rows.Item("1"), model::NotFoundError);
+    CustVars vars;
+    CustVar& first = vars.Add("first", "1", "first");
+    for (int i = 2; i <= 5000; ++i) vars.Add("v" + std::to_string(i), "x", "v" + std::to_string(i));
+    EXPECT_EQ(first.VarValue, "1");
+    EXPECT_EQ(vars.Item(1), &first);
+    EXPECT_EQ(vars.Item("V4321"), vars.Item(4321));
+    EXPECT_EQ(vars.Item(4321)->VarName, "v4321");
+}
+
+// Any sequence of adds and removes behaves like a plain list of (key, var)
+// searched without regard to case.
+TEST(Collections, AgreesWithAPlainListUnderRandomChanges) {
+    const std::vector<std::string> keys = {"a", "A", "b", "B", "ab", "aB", "\xE9", "\xC9", "1", "01", ""};
+    std::mt19937 rng(7);
+    for (int round = 0; round < 200; ++round) {
+        CustVars vars;
+        std::vector<std::pair<std::string, CustVar*>> model;
+        for (int step = 0; step < 40; ++step) {
+            const int op = static_cast<int>(rng() % 10);
+            if (op < 6) {
+                const std::string key = keys[rng() % keys.size()];
+                bool held = false;
+                for (auto& [k, v] : model) held = held || (!key.empty() && text::IEquals(k, key));
+                if (held) {
+                    ASSERT_THROW(vars.Add("dup", "", key), model::DuplicateKeyError);
+                } else {
+                    CustVar& v = vars.Add("v" + std::to_string(step), "", key);
+                    model.emplace_back(key, &v);
+                }
+            } else if (!model.empty()) {
+                const auto at = rng() % model.size();
+                if (op < 8 || model[at].first.empty())
+                    vars.Remove(static_cast<std::int32_t>(at + 1));
+                else
+                    vars.Remove(model[at].first);
+                model.erase(model.begin() + static_cast<std::ptrdiff_t>(at));
+            }
+            ASSERT_EQ(vars.Count(), static_cast<std::int32_t>(model.size()));
+            for (std::size_t i = 0; i < model.size(); ++i)
+                ASSERT_EQ(vars.Item(static_cast<std::int32_t>(i + 1)), model[i].second);
+            for (const std::string& key : keys) {
+                CustVar* expected = nullptr;
+                for (auto& [k, v] : model)
+                    if (!key.empty() && text::IEquals(k, key)) expected = v;
+                ASSERT_EQ(vars.Item(key), expected) << "round " << round << " step " << step << " key " << key;
+            }
+        }
+    }
 }
 
 TEST(Collections, ProgramWideVariablesStartEmptyAndCanBeReplaced) {

@@ -20,7 +20,7 @@ protected:
 
     void SetUp() override {
         gScript = DuzavuzScript{};
-        gIndexEntries.Clear();
+        gIndexEntries.clear();
         modMain::gAppPath = dir.path();
         modScript::gReleaseForFatalExit = [this] {
             released.push_back("Last Script=" + fakes.settings.Get("Options", "Last Script", "<unset>") +
@@ -48,8 +48,7 @@ protected:
     }
     std::vector<std::string> Texts() const {
         std::vector<std::string> v;
-        if (gScript.Rows)
-            for (auto& r : *gScript.Rows) v.push_back(r.OriginalText);
+        for (auto& r : gScript.Rows) v.push_back(r.OriginalText);
         return v;
     }
     void ExpectFatal() {
@@ -126,14 +125,13 @@ TEST(ScriptTitle, IsTheNameUpToTheFirstTxt) {
 TEST_F(Loader, LoadsRowsDelaysKindsAndTheIndex) {
     gScript.Dirty = true;
     gScript.CurrentRow = 5;
-    gIndexEntries.Add("stale", 1, 1);
+    gIndexEntries = {{1, "stale"}};
     Load(std::string(VOWLARK_FIXTURES) + "/model/Ceremony.txt");
 
     EXPECT_TRUE(fakes.prompts.asked.empty());
     EXPECT_FALSE(gScript.Dirty);
     EXPECT_EQ(gScript.CurrentRow, 0);
     EXPECT_EQ(gScript.LanguageString, "Ceremony");
-    ASSERT_TRUE(gScript.Rows);
     struct Expect {
         std::string text;
         std::int32_t delay, indexPointer;
@@ -159,24 +157,21 @@ TEST_F(Loader, LoadsRowsDelaysKindsAndTheIndex) {
         {"Half to even.", 2500, 2, false},
         {"Last line without end", 0, 2, false},
     };
-    ASSERT_EQ(gScript.Rows->Count(), static_cast<std::int32_t>(std::size(expected)));
-    for (std::int32_t i = 1; i <= gScript.Rows->Count(); ++i) {
-        const DuzavuzRow& r = gScript.Rows->Item(std::to_string(i));
+    ASSERT_EQ(gScript.Rows.Count(), static_cast<std::int32_t>(std::size(expected)));
+    for (std::int32_t i = 1; i <= gScript.Rows.Count(); ++i) {
+        const DuzavuzRow& r = gScript.Rows.Item(i);
         const Expect& e = expected[i - 1];
-        EXPECT_EQ(&r, &gScript.Rows->Item(i));
         EXPECT_EQ(r.OriginalText, e.text) << i;
         EXPECT_EQ(r.WText, e.text) << i;
         EXPECT_EQ(r.Delay, e.delay) << i;
         EXPECT_EQ(r.IndexPointer, e.indexPointer) << i;
         EXPECT_EQ(r.IsComment, e.comment) << i;
-        EXPECT_TRUE(r.IsEnabled) << i;
     }
     ASSERT_EQ(gIndexEntries.Count(), 2);
     EXPECT_EQ(gIndexEntries.Item(1).IText, "Welcome");
     EXPECT_EQ(gIndexEntries.Item(1).ScriptPointer, 2);
     EXPECT_EQ(gIndexEntries.Item(2).IText, " Vows");
     EXPECT_EQ(gIndexEntries.Item(2).ScriptPointer, 11);
-    EXPECT_EQ(gIndexEntries.Item(2).ListPointer, 0);
 }
 
 TEST_F(Loader, LineEndsAreCrLfOrALoneCr) {
@@ -195,7 +190,7 @@ TEST_F(Loader, LineEndsAreCrLfOrALoneCr) {
         gScript.LanguageString = "old";
         EXPECT_FALSE(LoadBytes(c.data));
         EXPECT_EQ(Texts(), c.rows);
-        ASSERT_TRUE(gScript.Rows);  // no rows, but a script
+        EXPECT_NE(gScript.sFileName, "");  // no rows, but a script
         EXPECT_EQ(gScript.LanguageString, "Test");
     }
     EXPECT_TRUE(fakes.prompts.asked.empty());
@@ -203,11 +198,8 @@ TEST_F(Loader, LineEndsAreCrLfOrALoneCr) {
 
 TEST_F(Loader, AReloadReplacesRowsAndIndex) {
     EXPECT_FALSE(LoadBytes("@!First\r\n@!Second\r\nHi\r\n"));
-    auto oldRows = gScript.Rows;
     EXPECT_FALSE(LoadBytes("@!Only one\r\n", "Other.TXT"));
-    EXPECT_NE(gScript.Rows, oldRows);
-    EXPECT_EQ(oldRows->Count(), 3);
-    EXPECT_EQ(gScript.Rows->Count(), 1);
+    EXPECT_EQ(Texts(), std::vector<std::string>{"@!Only one"});
     ASSERT_EQ(gIndexEntries.Count(), 1);
     EXPECT_EQ(gIndexEntries.Item(1).IText, "Only one");
     EXPECT_EQ(gScript.LanguageString, "Other");
@@ -218,11 +210,11 @@ TEST_F(Loader, AMissingFileLeavesNoScriptAndSaysNothing) {
     ::mkdir(dir.Path("Folder.txt").c_str(), 0755);
     for (std::string path : {dir.Path("Missing.txt"), std::string(), dir.Path("Folder.txt"),
                              std::string("/no/such/dir/x.txt"), std::string("bad\0name.txt", 12)}) {
-        gScript.Rows = std::make_shared<DuzavuzRows>();
+        gScript.Rows = {DuzavuzRow{}};
         gScript.Dirty = true;
         Load(path);
         EXPECT_EQ(gScript.sFileName, "");
-        EXPECT_FALSE(gScript.Rows);
+        EXPECT_TRUE(gScript.Rows.empty());
         EXPECT_FALSE(gScript.Dirty);
         // Title and index are left; with no file name nothing shows them.
         EXPECT_EQ(gScript.LanguageString, "Test");
@@ -268,9 +260,41 @@ TEST_F(Loader, LongAndOddLinesLoadWhole) {
     std::string huge(1 << 20, 'x');
     std::string hashes(5000, '#');
     EXPECT_FALSE(LoadBytes(huge + "\r\n" + hashes + "\r\n$" + std::string(100000, '9') + "$,z"));
-    ASSERT_EQ(gScript.Rows->Count(), 3);
-    EXPECT_EQ(gScript.Rows->Item(1).OriginalText.size(), huge.size());
-    EXPECT_EQ(gScript.Rows->Item(2).OriginalText, hashes);
-    EXPECT_EQ(gScript.Rows->Item(3).OriginalText, "z");
-    EXPECT_EQ(gScript.Rows->Item(3).Delay, 30000);
+    ASSERT_EQ(gScript.Rows.Count(), 3);
+    EXPECT_EQ(gScript.Rows.Item(1).OriginalText.size(), huge.size());
+    EXPECT_EQ(gScript.Rows.Item(2).OriginalText, hashes);
+    EXPECT_EQ(gScript.Rows.Item(3).OriginalText, "z");
+    EXPECT_EQ(gScript.Rows.Item(3).Delay, 30000);
+}
+
+TEST_F(Loader, MoreRowsThanTheListCanCountAreRefusedWhole) {
+    // Blank lines and lines that are only a delay prefix make no row, so they
+    // do not count towards the limit.
+    auto script = [](int rows) {
+        std::string s;
+        for (int i = 1; i <= rows; ++i) s += (i % 100 == 0 ? "\r\n$10$,\r\n  \r\n@!Part " : "Row ") + std::to_string(i) + "\r\n";
+        return s;
+    };
+    ASSERT_FALSE(LoadBytes(script(modScript::kMaxScriptRows)));
+    EXPECT_TRUE(fakes.prompts.asked.empty());
+    ASSERT_EQ(gScript.Rows.Count(), 32767);
+    EXPECT_EQ(gScript.Rows.Item(32767).OriginalText, "Row 32767");
+    EXPECT_EQ(gIndexEntries.Count(), 327);
+
+    for (int rows : {32768, 40000}) {
+        SCOPED_TRACE(rows);
+        fakes.prompts.asked.clear();
+        EXPECT_FALSE(LoadBytes(script(rows), "Huge.txt"));
+        EXPECT_EQ(gScript.sFileName, "");
+        EXPECT_TRUE(gScript.Rows.empty());
+        ASSERT_EQ(fakes.prompts.asked.size(), 1u);
+        EXPECT_EQ(fakes.prompts.asked[0].text, "The script file " + dir.Path("Huge.txt") +
+                                                   " has more than 32,767 rows, the most a script may have. "
+                                                   "It was not loaded.");
+        EXPECT_EQ(fakes.prompts.asked[0].style, platform::vbOKOnly | platform::vbExclamation);
+        EXPECT_EQ(fakes.prompts.asked[0].title, modMain::gAppTitle);
+    }
+    // Not the fatal road: the program goes on and no setting was written.
+    EXPECT_TRUE(released.empty());
+    EXPECT_TRUE(fakes.settings.writes.empty());
 }

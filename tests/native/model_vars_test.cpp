@@ -142,7 +142,7 @@ TEST_F(CustomVariables, ExpansionWritesEveryRowButCommentsKeepTheirText) {
     modScript::LoadScript();
     modScript::LoadCustomVariables("Bob", "Ann");
     modScript::ExpandCustomVariables();
-    auto& rows = *gScript.Rows;
+    auto& rows = gScript.Rows;
     EXPECT_EQ(rows.Item(1).WText, "Bob and Ann");
     EXPECT_EQ(rows.Item(2).WText, "@#groom#");
     EXPECT_EQ(rows.Item(3).WText, "&#bride#");

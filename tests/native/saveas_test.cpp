@@ -54,12 +54,8 @@ public:
         modMain::gAppPath = app.string();
         gScript = DuzavuzScript{};
         gScript.sFileName = (app / "Church.txt").string();
-        gScript.Rows = std::make_shared<DuzavuzRows>();
-        auto& r1 = gScript.Rows->Add("I do", true, false, "1");
-        r1.OriginalText = "I do";
-        r1.Delay = 2600;
-        auto& r2 = gScript.Rows->Add("@end", true, true, "2");
-        r2.OriginalText = "@end";
+        gScript.Rows = {{.Delay = 2600, .OriginalText = "I do", .WText = "I do"},
+                        {.OriginalText = "@end", .IsComment = true, .WText = "@end"}};
         gScript.Dirty = true;
     }
     void TearDown() override {
@@ -103,7 +99,7 @@ TEST(SaveAsLines, DelaysOf2000OrMoreBecomeThePrefixOnSpokenRowsOnly) {
         r.WText = "expanded text is not written";
         EXPECT_EQ(RowLine(r), c.line) << c.text << " " << c.delay;
     }
-    EXPECT_TRUE(ScriptLines(nullptr).empty());
+    EXPECT_TRUE(ScriptLines({}).empty());
 }
 
 TEST(SaveAsLines, TxtIsAppendedUnlessTheNameHoldsIt) {
@@ -119,12 +115,12 @@ TEST(SaveAsLines, TxtIsAppendedUnlessTheNameHoldsIt) {
 
 TEST_F(SaveAs, WritesTheLoadedScriptWithItsLearnedPauses) {
     std::string data = Slurp(sfs::path(VOWLARK_FIXTURES) / "saveas" / "learned.txt");
-    gScript.Rows = std::make_shared<DuzavuzRows>();
     IndexEntries index;
-    modScript::ParseScript(data, *gScript.Rows, index);
-    ASSERT_EQ(gScript.Rows->Count(), 8);
-    gScript.Rows->Item(4).WText = "to join Bob and Alice";  // the file keeps the variables
-    gScript.Rows->Item(8).Delay = 2200;                     // learned while speaking
+    gScript.Rows.clear();
+    ASSERT_TRUE(modScript::ParseScript(data, gScript.Rows, index));
+    ASSERT_EQ(gScript.Rows.Count(), 8);
+    gScript.Rows.Item(4).WText = "to join Bob and Alice";  // the file keeps the variables
+    gScript.Rows.Item(8).Delay = 2200;                     // learned while speaking
     fx.prompts.inputAnswers.push_back("  Vows  ");
 
     EXPECT_EQ(SaveScriptAs(show), SaveResult::Saved);

@@ -116,7 +116,7 @@ TEST(ShippedData, SampleScriptsUseEveryFeatureCorrectly) {
         EXPECT_TRUE(modScript::ScriptTitle(script, title));
         DuzavuzRows rows;
         IndexEntries index;
-        modScript::ParseScript(Bytes(script), rows, index);
+        ASSERT_TRUE(modScript::ParseScript(Bytes(script), rows, index));
         ASSERT_GT(rows.Count(), 10);
         EXPECT_GE(index.Count(), 3);
         // The first row is taken as it stands when the walk wraps; its

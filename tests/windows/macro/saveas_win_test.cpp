@@ -28,10 +28,7 @@ protected:
         modMain::gAppPath = app;
         gScript = DuzavuzScript{};
         gScript.sFileName = app + "\\Church.txt";
-        gScript.Rows = std::make_shared<DuzavuzRows>();
-        auto& r = gScript.Rows->Add("I do", true, false, "1");
-        r.OriginalText = "I do";
-        r.Delay = 4200;
+        gScript.Rows = {{.Delay = 4200, .OriginalText = "I do", .WText = "I do"}};
         gScript.Dirty = true;
         ASSERT_TRUE(text::WriteLinesCRLF(target, {"old"}));
     }

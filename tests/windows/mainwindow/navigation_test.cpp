@@ -125,6 +125,20 @@ TEST_F(RealTyping, CharacterMessagesCarryTheAnsiCodes) {
     EXPECT_EQ(game.CharMessages(), expected);
 }
 
+TEST_F(RealTyping, TheLastRowOfTheLargestScriptIsSpoken) {
+    standin::GameWindow game;
+    fx.settings.Set("Options", "Autoterminate Pending Speech", "0");
+    std::vector<std::string> rows;
+    for (int i = 1; i <= 32767; ++i) rows.push_back("Line " + std::to_string(i));
+    auto& f = Open(rows);
+    f.chkYell.Value(0);
+    f.lstDuzavuz.ListIndex(32766);
+    EXPECT_EQ(f.txtNext.Text(), "Line 32767");
+    f.cmdSpeak.Value(true);
+    standin::GameWindow::Pump(50);
+    EXPECT_EQ(game.Chars(), "Line 32767\r");
+}
+
 TEST_F(RealTyping, LeadingEnterWaitsWhileProcessingMessages) {
     standin::GameWindow game;
     auto& f = Open({"Hello", "Next"});

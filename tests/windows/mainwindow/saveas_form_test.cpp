@@ -53,7 +53,7 @@ TEST_F(SaveAsForm, SaveAsWritesTheLearnedPausesAndMakesTheFileCurrent) {
     // The list stays as it is; the file is not read back.
     EXPECT_EQ(f.lstDuzavuz.ListCount(), 6);
     EXPECT_EQ(f.txtNext.Text(), next);
-    EXPECT_EQ(gScript.Rows->Item(1).Delay, 4200);
+    EXPECT_EQ(gScript.Rows.Item(1).Delay, 4200);
 
     // The saved file is what closing stores as the last script.
     ASSERT_TRUE(f.Unload());

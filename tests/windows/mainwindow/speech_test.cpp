@@ -194,14 +194,14 @@ TEST_F(MainWindowTest, LearningStoresRoundedPauses) {
     ASSERT_TRUE(f.MOptionsLearning.Checked());
     fx.clock.now += 4270;
     f.cmdSpeak.Value(true);
-    EXPECT_EQ(gScript.Rows->Item(1).Delay, 4200);
+    EXPECT_EQ(gScript.Rows.Item(1).Delay, 4200);
     EXPECT_TRUE(gScript.Dirty);
     fx.clock.now += 2950;
     f.cmdSpeak.Value(true);
-    EXPECT_EQ(gScript.Rows->Item(2).Delay, 3000);
+    EXPECT_EQ(gScript.Rows.Item(2).Delay, 3000);
     fx.clock.now += 99;
     f.cmdSpeak.Value(true);
-    EXPECT_EQ(gScript.Rows->Item(3).Delay, 0);
+    EXPECT_EQ(gScript.Rows.Item(3).Delay, 0);
     gScript.Dirty = false;
 }
 

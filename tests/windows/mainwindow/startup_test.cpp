@@ -387,7 +387,7 @@ TEST_F(MainWindowTest, IndexJumpsToTheParagraphAndFollowsTheList) {
     ASSERT_EQ(ix.lstIndex.ListCount(), 2);
     EXPECT_EQ(ix.lstIndex.List(1), "Vows");
     EXPECT_TRUE(ix.cmdGoto.Enabled());
-    EXPECT_EQ(gIndexEntries.Item(2).ListPointer, 2);
+    EXPECT_EQ(gIndexEntries.Item(2).ScriptPointer, 3);
     // The list's line selects its paragraph.
     f.lstDuzavuz.ListIndex(4);
     EXPECT_EQ(ix.lstIndex.ListIndex(), 1);
@@ -447,7 +447,7 @@ TEST_F(MainWindowTest, LoadMarksEverySpokenRowAndNoComment) {
 // ---------------------------------------------------------------------------
 // Large scripts.
 
-TEST_F(MainWindowTest, LargestScriptFillsQuicklyAndLongerOnesStopAtTheLimit) {
+TEST_F(MainWindowTest, LargestScriptFillsQuicklyAndLongerOnesAreRefused) {
     std::vector<std::string> rows;
     rows.reserve(32800);
     for (int i = 0; i < 32767; ++i) rows.push_back(i % 10 == 0 ? "@ comment " + std::to_string(i) : "Line " + std::to_string(i));
@@ -464,12 +464,19 @@ TEST_F(MainWindowTest, LargestScriptFillsQuicklyAndLongerOnesStopAtTheLimit) {
     EXPECT_TRUE(gListReady);
     f.Unload();
 
-    for (int i = 32767; i < 32800; ++i) rows.push_back("More " + std::to_string(i));
+    for (int i = 32767; i < 40000; ++i) rows.push_back("More " + std::to_string(i));
     WriteScript(rows, "Big.txt");
     Open();
-    EXPECT_EQ(f.lstDuzavuz.ListCount(), 32767);
-    EXPECT_FALSE(gListReady);  // the fill gave up at its limit, silently
-    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(Messages(), std::vector<std::string>{"The script file " + app + "\\Big.txt has more than 32,767 rows, "
+                                                   "the most a script may have. It was not loaded."});
+    EXPECT_EQ(gScript.sFileName, "");
+    EXPECT_EQ(gScript.Rows.Count(), 0);
+    EXPECT_EQ(f.lstDuzavuz.ListCount(), 0);
+    EXPECT_EQ(f.txtFile.Text(), "");
+    EXPECT_FALSE(f.cmdSpeak.Enabled());
+    EXPECT_EQ(index().lstIndex.ListCount(), 0);
+    f.Unload();
+    EXPECT_EQ(fx.settings.Get("Options", "Last Script", "<unset>"), "");  // not tried again at the next start
 }
 
 }  // namespace
