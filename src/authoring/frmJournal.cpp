@@ -12,7 +12,8 @@
 frmJournal::frmJournal()
     : Form({.name = "frmJournal",
             .width = 6030,
-            .height = 2325,
+            // Tall enough that the status bar leaves the Help button whole.
+            .height = 2790,
             .borderStyle = forms::BorderStyle::FixedDialog,
             .minButton = false,
             .maxButton = false,

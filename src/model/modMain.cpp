@@ -8,6 +8,7 @@ namespace modMain {
 namespace {
 constexpr unsigned kHelpContext = 1;   // HELP_CONTEXT
 constexpr unsigned kHelpContents = 3;  // HELP_CONTENTS
+constexpr unsigned kHelpQuit = 2;      // HELP_QUIT
 constexpr int kShowNormal = 5;         // SW_SHOW
 constexpr std::uint32_t kRegSz = 1;    // REG_SZ
 constexpr std::intptr_t kShellFailedMax = 32;
@@ -54,6 +55,8 @@ void ShowFormHelp(platform::WindowHandle w, int helpContext) {
     else
         platform::Shell().WinHelp(w, gHelpFile, kHelpContents, 0);
 }
+
+void CloseHelp(platform::WindowHandle w) { platform::Shell().WinHelp(w, gHelpFile, kHelpQuit, 0); }
 
 void OpenWebPage(platform::WindowHandle h, const std::string& url) {
     // The probe goes to the user's temporary folder under a name of its own:

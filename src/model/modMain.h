@@ -39,6 +39,9 @@ std::string UnicodeTranslate(std::string_view s);
 // WinHelp at the window's help context, or at the contents when it is 0.
 void ShowFormHelp(platform::WindowHandle w, int helpContext);
 
+// Closes the help window that `w` opened.
+void CloseHelp(platform::WindowHandle w);
+
 // Opens url in the default web browser, or says why not.
 void OpenWebPage(platform::WindowHandle h, const std::string& url);
 

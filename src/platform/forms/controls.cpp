@@ -689,6 +689,19 @@ void Frame::BackColor(Colour c) {
     if (Hwnd()) InvalidateRect(Hwnd(), nullptr, TRUE);
 }
 
+void ShowOnlyFrame(ControlArray<Frame>& frames, int step, double left, double top) {
+    for (Frame& f : frames) {
+        if (f.Index() == step) continue;
+        f.Enabled(false);
+        f.Visible(false);
+        f.Move(-10000, f.Top());
+    }
+    Frame& shown = frames[step];
+    shown.Move(left, top);
+    shown.Visible(true);
+    shown.Enabled(true);
+}
+
 bool Frame::OnMessage(UINT msg, WPARAM w, LPARAM l, LRESULT& result) {
     if (detail::Reflect(Parent(), msg, w, l, result)) return true;
     switch (msg) {

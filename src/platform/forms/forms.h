@@ -459,6 +459,19 @@ public:
     ControlArray(Container* parent, int count, MakeArgs make) {
         for (int i = 0; i < count; ++i) items_.push_back(std::make_unique<T>(parent, make(i), i));
     }
+    // One element in each of `parents`, the i-th in parents[i] (a picture per
+    // step frame, say).
+    template <class MakeArgs>
+    ControlArray(const std::vector<Container*>& parents, MakeArgs make) {
+        for (std::size_t i = 0; i < parents.size(); ++i)
+            items_.push_back(std::make_unique<T>(parents[i], make(static_cast<int>(i)), static_cast<int>(i)));
+    }
+    // The elements as containers (for an array of frames or picture boxes).
+    std::vector<Container*> Containers() {
+        std::vector<Container*> v;
+        for (auto& item : items_) v.push_back(item.get());
+        return v;
+    }
     T& operator[](int i) { return *items_.at(static_cast<std::size_t>(i)); }
     const T& operator[](int i) const { return *items_.at(static_cast<std::size_t>(i)); }
     int Count() const { return static_cast<int>(items_.size()); }
@@ -800,6 +813,12 @@ protected:
 private:
     Args d_, s_;
 };
+
+// Frames stacked as the steps of a wizard: the frame of `step` is moved to
+// (left, top), shown and enabled; every other one is disabled, hidden and moved
+// out of sight, so that neither the mouse, Tab nor an access key reaches its
+// controls.
+void ShowOnlyFrame(ControlArray<Frame>& frames, int step, double left = 0, double top = 0);
 
 // --- PictureBox ----------------------------------------------------------------
 
@@ -1440,6 +1459,9 @@ bool PreTranslate(MSG& msg);
 void DoEvents();
 // Runs messages until WM_QUIT or until no form is loaded; returns the exit code.
 int RunMessageLoop();
+
+// A string resource of the program's own file (language 1033); "" when it is missing.
+std::string LoadResString(int id);
 
 // F1 in a form calls this with the form (the program routes it to its help).
 void SetHelpHandler(std::function<void(Form&)> handler);

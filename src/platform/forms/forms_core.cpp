@@ -370,3 +370,18 @@ int RunMessageLoop() {
 }
 
 }  // namespace forms
+
+namespace forms {
+
+std::string LoadResString(int id) {
+    // Length 0 asks for a read-only pointer to the resource itself: no size limit.
+    const wchar_t* res = nullptr;
+    const int n = LoadStringW(GetModuleHandleW(nullptr), static_cast<UINT>(id), reinterpret_cast<LPWSTR>(&res), 0);
+    if (n <= 0 || !res) return {};
+    const int bytes = WideCharToMultiByte(CP_ACP, 0, res, n, nullptr, 0, nullptr, nullptr);
+    std::string out(static_cast<std::size_t>(bytes > 0 ? bytes : 0), '\0');
+    if (bytes > 0) WideCharToMultiByte(CP_ACP, 0, res, n, out.data(), bytes, nullptr, nullptr);
+    return out;
+}
+
+}  // namespace forms
