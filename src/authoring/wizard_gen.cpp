@@ -2,7 +2,7 @@
 
 #include "mainwindow/saveas.h"
 #include "model/modMain.h"
-#include "model/text.h"
+#include "base/text.h"
 #include "platform/fs.h"
 
 namespace wizardgen {

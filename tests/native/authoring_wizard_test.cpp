@@ -7,7 +7,7 @@
 #include "authoring/wizard_gen.h"
 #include "doubles/doubles.h"
 #include "model/modMain.h"
-#include "model/text.h"
+#include "base/text.h"
 
 namespace sfs = std::filesystem;
 using wizardgen::Choices;

@@ -9,6 +9,7 @@
 
 #include "authoring/frmWizard.h"
 #include "authoring/hooks.h"
+#include "common/formtest.h"
 #include "doubles/doubles.h"
 #include "mainwindow/integration.h"
 #include "model/modMain.h"
@@ -18,14 +19,7 @@ namespace sfs = std::filesystem;
 
 namespace {
 
-void Pump() {
-    for (int i = 0; i < 5; ++i) {
-        forms::DoEvents();
-        Sleep(5);
-    }
-}
-
-bool shownByHook = false;
+using formtest::Pump;
 
 class Wizard : public ::testing::Test {
 protected:
@@ -48,10 +42,7 @@ protected:
         Pump();
         return wiz();
     }
-    void Nav(int index) {
-        SendMessageA(wiz().cmdNav[index].Hwnd(), BM_CLICK, 0, 0);
-        Pump();
-    }
+    void Nav(int index) { formtest::Click(wiz().cmdNav[index]); }
     std::vector<std::string> HelpCalls() {
         std::vector<std::string> v;
         for (const auto& c : fakes.shell.calls)
@@ -160,8 +151,7 @@ TEST_F(Wizard, HelpOpensTheStepsContextAndClosingClosesIt) {
     Nav(3);
     // F1 on the third step, with the focus on one of its controls.
     w.optStyle[1].SetFocus();
-    PostMessageA(w.optStyle[1].Hwnd(), WM_KEYDOWN, VK_F1, 0);
-    Pump();
+    formtest::Key(w.optStyle[1].Hwnd(), WM_KEYDOWN, VK_F1);
     Nav(0);
     EXPECT_EQ(HelpCalls(), (std::vector<std::string>{"1:20", "1:40", "1:40"}));
     w.Unload();
@@ -206,17 +196,14 @@ TEST_F(Wizard, TheMainWindowsHookShowsTheWizardModal) {
     mainwindow::gHooks.showWizard = nullptr;
     authoring::InstallHooks();
     ASSERT_TRUE(mainwindow::gHooks.showWizard);
-    // Close it from inside its own modal loop.
-    UINT_PTR t = SetTimer(nullptr, 0, 100, [](HWND, UINT, UINT_PTR id, DWORD) {
-        KillTimer(nullptr, id);
-        frmWizard& w = forms::Instance<frmWizard>();
-        shownByHook = IsWindowVisible(w.Hwnd()) && w.Caption() == "Duzavuz Script Wizard (Step 1 of 5)";
-        SendMessageA(w.cmdNav[1].Hwnd(), BM_CLICK, 0, 0);
-    });
-    shownByHook = false;
+    bool shown = false;
+    formtest::ModalDriver<frmWizard> drive({[&](frmWizard& w) {
+        shown = IsWindowVisible(w.Hwnd()) && w.Caption() == "Duzavuz Script Wizard (Step 1 of 5)";
+        formtest::Click(w.cmdNav[1]);
+    }});
     mainwindow::gHooks.showWizard();
-    KillTimer(nullptr, t);
-    EXPECT_TRUE(shownByHook);
+    EXPECT_FALSE(drive.LeftOpen());
+    EXPECT_TRUE(shown);
     EXPECT_FALSE(wiz().Loaded());
 }
 
