@@ -406,15 +406,6 @@ void frmVowlark::ApplyPendingNames() {
     if (mBrideChanged) txtBride_LostFocus();
 }
 
-void frmVowlark::Pause(std::int32_t ms) {
-    auto& clock = platform::Clock();
-    const std::uint32_t start = clock.TickCount();
-    while (static_cast<std::uint32_t>(clock.TickCount() - start) < static_cast<std::uint32_t>(ms)) {
-        clock.DoEvents();
-        clock.Sleep(1);
-    }
-}
-
 void frmVowlark::DoSpeechRow(const std::string& text) {
     // One line at a time: a click, hotkey or tick that arrives inside the wait
     // or a pop-up of the walk must not start a second line.
@@ -439,52 +430,27 @@ void frmVowlark::DoSpeechRow(const std::string& text) {
     }
     if (!MOptionsUnicode.Checked()) line = modMain::UnicodeTranslate(line);
 
-    auto& game = platform::Game();
-    bool typed = false;
-    if (const platform::WindowHandle w = modSpeech::FindGameWindow()) {
-        Try([&] { game.SetForeground(w); });
-        const std::uint32_t t0 = platform::Clock().TickCount();
-        const bool keystrokes = MOptionsTranslate.Checked();
-        // Keystrokes go to whatever window is in front: never to another program.
-        auto inFront = [&] {
-            try {
-                return game.Foreground() == w;
-            } catch (...) {
-                return false;
-            }
-        };
-        typed = true;
-        if (speechrules::NeedsLeadingEnter(line, MOptionsAuto.Checked())) {
-            if (!keystrokes)
-                Try([&] { modSpeech::PostEnter(w); });
-            else if (inFront())
-                Try([&] { game.SendKeys("{ENTER}"); });
-            else
-                typed = false;
-            if (typed) Pause(300);
-        }
-        if (typed) {
-            if (!keystrokes) {
-                Try([&] {
-                    modSpeech::PostText(w, line);
-                    modSpeech::PostEnter(w);
-                });
-            } else if (inFront()) {
-                Try([&] { game.SendKeys(line + "{ENTER}"); });
-            } else {
-                typed = false;
-            }
-        }
-        if (typed && MOptionsLearning.Checked()) {
-            const std::int32_t d = speechrules::LearnedDelay(t0, gLearnStartTicks);
-            if (DuzavuzRow* r = gScript.Rows.Find(gScript.CurrentRow)) r->Delay = d;
-            gLearnStartTicks = platform::Clock().TickCount();
-            gScript.Dirty = true;
-        }
+    modSpeech::SendOptions o;
+    o.leadingEnter = speechrules::NeedsLeadingEnter(line, MOptionsAuto.Checked());
+    o.leadInMs = 300;
+    o.leadInProcessesMessages = true;
+    o.keystrokes = MOptionsTranslate.Checked();
+    o.closing = &mCloseDeferred;
+    const modSpeech::SendResult sent = modSpeech::SendLine(line, o);
+    // Another sender is typing, or the program is closing: nothing more happens.
+    if (sent.status == modSpeech::SendResult::Busy || sent.status == modSpeech::SendResult::Stopped) return;
+    const bool typed = sent.typed();
+    if (typed && MOptionsLearning.Checked()) {
+        const std::int32_t d = speechrules::LearnedDelay(sent.started, gLearnStartTicks);
+        if (DuzavuzRow* r = gScript.Rows.Find(gScript.CurrentRow)) r->Delay = d;
+        gLearnStartTicks = platform::Clock().TickCount();
+        gScript.Dirty = true;
     }
     if (!typed) {
         if (AutoSpeechOn()) StopAutoSpeech();
-        if (MOptionsPopup.Checked()) platform::Prompts().MsgBox(line, platform::vbInformation, kCantSpeakTitle);
+        // A line that stalled has said how much of it went out.
+        if (sent.status != modSpeech::SendResult::Stalled && MOptionsPopup.Checked())
+            platform::Prompts().MsgBox(line, platform::vbInformation, kCantSpeakTitle);
     }
     if (text.empty())
         AdvanceRow();
@@ -688,9 +654,16 @@ void frmVowlark::MOptionsUnattanded_Click() {
 }
 
 void frmVowlark::tmrSpeak_Timer() {
+    const std::int32_t elapsed = gSpeakElapsed;
     const modUnattended::SpeechTickResult r = modUnattended::SpeechTick(gSpeakElapsed, gRowDelay, gSpeechInterval);
     lblDebug.Caption(r.countdown);
-    if (r.due) DoSpeechRow("");
+    if (!r.due) return;
+    // Another sender is typing (the book writer): speak at the first tick after it.
+    if (modSpeech::TypingGuard::Busy()) {
+        gSpeakElapsed = elapsed;
+        return;
+    }
+    DoSpeechRow("");
 }
 
 void frmVowlark::MOptionsLearning_Click() {

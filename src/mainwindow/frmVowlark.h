@@ -93,7 +93,6 @@ private:
     // Speaking and advancing.
     void cmdSpeak_Click();
     void MOptionsAddParty_Click();
-    void Pause(std::int32_t ms);
     void AdvanceRow();
     void RunCommandRow(int line);
     void ShowPopup(const std::string& text);

@@ -91,6 +91,8 @@ public:
     virtual std::optional<std::string> FileSave(const FileDialogArgs& args) = 0;
     // COLORREF in, COLORREF out; nullopt when cancelled.
     virtual std::optional<std::uint32_t> ChooseColour(std::uint32_t initial) = 0;
+    // The short default sound of a refused request.
+    virtual void Beep() = 0;
 };
 
 enum class RegRoot { ClassesRoot, CurrentUser, LocalMachine };

@@ -44,7 +44,10 @@ public:
         return w != 0;
     }
     platform::WindowHandle Foreground() override { return foreground; }
+    // When set, a post it refuses fails and is not recorded (a full queue).
+    std::function<bool(unsigned code)> accepts;
     bool PostChar(platform::WindowHandle w, unsigned code, std::intptr_t lParam) override {
+        if (accepts && !accepts(code)) return false;
         posted.push_back({w, code, lParam});
         return true;
     }
@@ -150,6 +153,8 @@ public:
         colourAnswers.pop_front();
         return a;
     }
+    int beeps = 0;
+    void Beep() override { ++beeps; }
     std::vector<std::string> Messages() const {
         std::vector<std::string> v;
         for (auto& a : asked)

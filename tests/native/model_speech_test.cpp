@@ -38,10 +38,14 @@ TEST_F(Typing, TheTwoDimensionalClientIsTriedFirst) {
     EXPECT_EQ(fakes.game.lookups, std::vector<std::string>{"Emberfell Duskmere"});
 }
 
-TEST_F(Typing, PostTextSendsAnsiCodesWithRepeatCountOne) {
-    modSpeech::PostText(k2D, "ab\xE9\xFF");
-    modSpeech::PostEnter(k2D);
+TEST_F(Typing, SendLinePostsAnsiCodesWithRepeatCountOne) {
+    fakes.game.windows["Emberfell"] = k2D;
+    const modSpeech::SendResult r = modSpeech::SendLine("ab\xE9\xFF", {});
+    EXPECT_EQ(r.status, modSpeech::SendResult::Typed);
+    EXPECT_EQ(r.sent, 4u);
     EXPECT_EQ(Codes(), (std::vector<unsigned>{97, 98, 233, 255, 13}));
+    EXPECT_EQ(fakes.game.foreground, k2D);
+    EXPECT_TRUE(fakes.clock.sleeps.empty()) << "back to back";
     for (auto& p : fakes.game.posted) {
         EXPECT_EQ(p.w, k2D);
         EXPECT_EQ(p.lParam, 1);
@@ -105,4 +109,161 @@ TEST_F(Typing, EraseSendsBackspacesInRoundsOfTwenty) {
         modSpeech::EraseInGame();
         EXPECT_EQ(fakes.game.posted.size(), c.posted) << c.stopAfterRounds;
     }
+}
+
+TEST_F(Typing, SendersDifferOnlyInTheirOptions) {
+    fakes.game.windows["Emberfell"] = k2D;
+    fakes.game.windows["Emberfell Duskmere"] = k3D;
+    struct Case {
+        const char* what;
+        modSpeech::SendOptions o;
+        platform::WindowHandle to;
+        std::string typed;
+        std::vector<unsigned> sleeps;
+        bool processes;
+    };
+    modSpeech::SendOptions speech, bar, gesture, noEnter;
+    speech.leadingEnter = true;
+    speech.leadInMs = 3;
+    speech.leadInProcessesMessages = true;
+    bar.leadingEnter = true;
+    bar.leadInMs = 100;
+    gesture.only3D = true;
+    noEnter.finalEnter = false;
+    const Case cases[] = {
+        {"spoken line", speech, k2D, "\r/hi\r", {1, 1, 1}, true},
+        {"button bar", bar, k2D, "\r/hi\r", {100}, false},
+        {"gesture bar", gesture, k3D, "/hi\r", {}, false},
+        {"no Enter", noEnter, k2D, "/hi", {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fakes.game.posted.clear();
+        fakes.clock.sleeps.clear();
+        fakes.clock.doEvents = 0;
+        EXPECT_TRUE(modSpeech::SendLine("/hi", c.o).typed());
+        EXPECT_EQ(fakes.game.Typed(), c.typed);
+        EXPECT_EQ(fakes.game.foreground, c.to);
+        for (auto& p : fakes.game.posted) EXPECT_EQ(p.w, c.to);
+        EXPECT_EQ(fakes.clock.sleeps, c.sleeps);
+        EXPECT_EQ(fakes.clock.doEvents > 0, c.processes);
+    }
+    fakes.game.windows.erase("Emberfell Duskmere");
+    fakes.game.posted.clear();
+    EXPECT_EQ(modSpeech::SendLine("x", gesture).status, modSpeech::SendResult::NoGameWindow);
+    EXPECT_TRUE(fakes.game.posted.empty());
+}
+
+TEST_F(Typing, AFullQueueIsRetriedAndAGameThatStopsTakingStallsTheLine) {
+    fakes.game.windows["Emberfell"] = k2D;
+    // Full for 40 tries at the third character: everything arrives, in order,
+    // and the program kept processing its messages meanwhile.
+    int refusals = 0;
+    fakes.game.accepts = [&](unsigned) { return fakes.game.posted.size() != 2 || refusals++ >= 40; };
+    EXPECT_TRUE(modSpeech::SendLine("abcdef", {}).typed());
+    EXPECT_EQ(fakes.game.Typed(), "abcdef\r");
+    EXPECT_GE(fakes.clock.doEvents, 40);
+    EXPECT_TRUE(fakes.prompts.asked.empty());
+
+    // Takes three characters, then nothing more.
+    fakes.game.posted.clear();
+    const std::uint32_t start = fakes.clock.now;
+    fakes.game.accepts = [&](unsigned) { return fakes.game.posted.size() < 3; };
+    const modSpeech::SendResult r = modSpeech::SendLine("abcdef", {});
+    EXPECT_EQ(r.status, modSpeech::SendResult::Stalled);
+    EXPECT_EQ(r.sent, 3u);
+    EXPECT_EQ(fakes.game.Typed(), "abc") << "no Enter after a cut line";
+    EXPECT_GE(fakes.clock.now - start, modSpeech::kStallMs);
+    EXPECT_LE(fakes.clock.now - start, modSpeech::kStallMs + 100);
+    EXPECT_EQ(fakes.prompts.Messages(),
+              std::vector<std::string>{"The game stopped taking characters: 3 of 6 characters of the line were typed."});
+    EXPECT_EQ(fakes.prompts.asked[0].style, platform::vbExclamation);
+    EXPECT_EQ(fakes.prompts.asked[0].title, "Vowlark");
+}
+
+TEST_F(Typing, ALongLineKeepsTheProgramAnsweringAndACloseStopsIt) {
+    fakes.game.windows["Emberfell"] = k2D;
+    // Each post takes a millisecond.
+    std::uint32_t longest = 0, lastPump = fakes.clock.now;
+    fakes.game.accepts = [&](unsigned) {
+        ++fakes.clock.now;
+        return true;
+    };
+    fakes.clock.onDoEvents = [&] {
+        longest = std::max(longest, fakes.clock.now - lastPump);
+        lastPump = fakes.clock.now;
+    };
+    const std::string line(5000, 'x');
+    EXPECT_TRUE(modSpeech::SendLine(line, {}).typed());
+    EXPECT_EQ(fakes.game.posted.size(), 5001u);
+    EXPECT_GE(fakes.clock.doEvents, 90);
+    EXPECT_LE(longest, modSpeech::kPumpMs);
+
+    // A close asked while the characters go out ends the line at once;
+    // asked in the lead-in wait, it lets the line finish.
+    bool closing = false;
+    modSpeech::SendOptions o;
+    o.closing = &closing;
+    o.leadingEnter = true;
+    o.leadInMs = 3;
+    o.leadInProcessesMessages = true;
+    for (bool inWait : {true, false}) {
+        SCOPED_TRACE(inWait ? "in the wait" : "while typing");
+        closing = false;
+        fakes.game.posted.clear();
+        fakes.clock.onDoEvents = [&] {
+            if (inWait ? fakes.game.posted.size() == 1 : fakes.game.posted.size() > 1000) closing = true;
+        };
+        const modSpeech::SendResult r = modSpeech::SendLine(line, o);
+        if (inWait) {
+            EXPECT_TRUE(r.typed());
+            EXPECT_EQ(fakes.game.posted.size(), 5002u);
+        } else {
+            EXPECT_EQ(r.status, modSpeech::SendResult::Stopped);
+            EXPECT_LT(r.sent, 1100u);
+            EXPECT_EQ(fakes.game.posted.size(), r.sent + 1);
+            EXPECT_NE(fakes.game.posted.back().code, 13u);
+        }
+    }
+}
+
+TEST_F(Typing, ASecondSenderInsideTheFirstOnesWaitTypesNothingAndBeeps) {
+    fakes.game.windows["Emberfell"] = k2D;
+    modSpeech::SendOptions speech;
+    speech.leadingEnter = true;
+    speech.leadInMs = 5;
+    speech.leadInProcessesMessages = true;
+    std::vector<modSpeech::SendResult::Status> inner;
+    fakes.clock.onDoEvents = [&] {
+        EXPECT_TRUE(modSpeech::TypingGuard::Busy());
+        inner.push_back(modSpeech::SendLine(": smiles", {}).status);
+        inner.push_back(modSpeech::TypeInGame("book").status);
+        fakes.clock.onDoEvents = nullptr;
+    };
+    EXPECT_TRUE(modSpeech::SendLine("/bow", speech).typed());
+    EXPECT_EQ(inner, (std::vector{modSpeech::SendResult::Busy, modSpeech::SendResult::Busy}));
+    EXPECT_EQ(fakes.prompts.beeps, 2);
+    EXPECT_EQ(fakes.game.Typed(), "\r/bow\r");
+    EXPECT_FALSE(modSpeech::TypingGuard::Busy());
+
+    // A write that holds the guard across its rows types under it; a
+    // request inside one of its rows does not.
+    fakes.game.posted.clear();
+    {
+        const modSpeech::TypingGuard write;
+        ASSERT_TRUE(write.Acquired());
+        EXPECT_FALSE(modSpeech::TypingGuard().Acquired());
+        modSpeech::SendOptions row;
+        row.guard = &write;
+        row.processEachBatch = true;
+        fakes.clock.onDoEvents = [&] {
+            inner.push_back(modSpeech::SendLine("x", {}).status);
+            fakes.clock.onDoEvents = nullptr;
+        };
+        EXPECT_TRUE(modSpeech::SendLine("ab", row).typed());
+        EXPECT_EQ(modSpeech::SendLine("x", {}).status, modSpeech::SendResult::Busy);
+    }
+    EXPECT_EQ(fakes.game.Typed(), "ab\r");
+    EXPECT_EQ(fakes.prompts.beeps, 4);
+    EXPECT_FALSE(modSpeech::TypingGuard::Busy());
 }

@@ -148,6 +148,7 @@ public:
         if (!ChooseColorA(&cc)) return std::nullopt;
         return cc.rgbResult;
     }
+    void Beep() override { MessageBeep(MB_OK); }
 };
 
 HKEY RootKey(RegRoot r) {

@@ -1,5 +1,7 @@
 #include "common/vowlark.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 
 namespace vwk {
@@ -32,6 +34,16 @@ void FreshSettings(const std::string& script) {
 }
 
 e2e::Process StartVowlark() { return e2e::Process::Start(e2e::Quote(e2e::BinPath("Vowlark.exe"))); }
+
+void Running::Start() {
+    ASSERT_TRUE(game.Ready());
+    app = StartVowlark();
+    ASSERT_TRUE(app);
+    main = WaitForMainWindow(app.pid());
+    ASSERT_NE(main, nullptr);
+    speak = SpeakButton(main);
+    ASSERT_NE(speak, nullptr);
+}
 
 HWND FindMainWindow(DWORD pid) {
     for (HWND w : e2e::TopLevels("", "Vowlark", pid))

@@ -56,6 +56,16 @@ void PostAltKey(HWND w, char key);
 // Alt+menuKey, then itemKey once the drop-down is open.
 bool ChooseMenuItem(HWND main, DWORD pid, char menuKey, char itemKey);
 
+// The stand-in and the program up to its main window. Start() fails the test
+// fatally when a piece does not come (ASSERT_NO_FATAL_FAILURE).
+struct Running {
+    e2e::StandIn game;
+    e2e::Process app;
+    HWND main = nullptr;
+    HWND speak = nullptr;
+    void Start();
+};
+
 // WM_CLOSE to the main window, then waits for the process to end.
 bool CloseVowlark(e2e::Process& p, HWND main);
 

@@ -38,12 +38,11 @@ TEST(SpeakEndToEnd, SpeaksTheScriptIntoTheGameAndKeepsItsSettingsOnClosing) {
     e2e::WriteSetting("Options", "Y Position", "750");
     e2e::WriteSetting("Options", "On Top", "0");
 
-    e2e::StandIn game;
-    ASSERT_TRUE(game.Ready());
-    e2e::Process app = vwk::StartVowlark();
-    ASSERT_TRUE(app);
-    HWND main = vwk::WaitForMainWindow(app.pid());
-    ASSERT_NE(main, nullptr);
+    vwk::Running run;
+    ASSERT_NO_FATAL_FAILURE(run.Start());
+    e2e::StandIn& game = run.game;
+    e2e::Process& app = run.app;
+    HWND main = run.main;
     // Placed where the settings say (15 twips a pixel).
     RECT r{};
     GetWindowRect(main, &r);

@@ -21,14 +21,12 @@ TEST(UnattendedEndToEnd, SpeaksEveryLineAnIntervalApartAndStopsAtTheEnd) {
     // The dialog replaces the stored interval.
     e2e::WriteSetting("Options", "Speech Interval", "7000");
 
-    e2e::StandIn game;
-    ASSERT_TRUE(game.Ready());
-    e2e::Process app = vwk::StartVowlark();
-    ASSERT_TRUE(app);
-    HWND main = vwk::WaitForMainWindow(app.pid());
-    ASSERT_NE(main, nullptr);
-    HWND speak = vwk::SpeakButton(main);
-    ASSERT_NE(speak, nullptr);
+    vwk::Running run;
+    ASSERT_NO_FATAL_FAILURE(run.Start());
+    e2e::StandIn& game = run.game;
+    e2e::Process& app = run.app;
+    HWND main = run.main;
+    HWND speak = run.speak;
 
     // Options > Unattended Speech...
     ASSERT_TRUE(vwk::ChooseMenuItem(main, app.pid(), 'o', 'n'));

@@ -2,6 +2,7 @@
 // sentence, speaking, the walk with its command rows, and the faults around
 // re-entry, the foreground window and the name boxes.
 #include "harness.h"
+#include "model/modSpeech.h"
 
 namespace {
 
@@ -301,6 +302,38 @@ TEST_F(MainWindowTest, ASecondSpeakInsideTheWaitDoesNotSpeakAgain) {
     EXPECT_EQ(Typed(), "\r! Hello\r");
     EXPECT_EQ(gScript.CurrentRow, 2);
     EXPECT_FALSE(f.Speaking());
+}
+
+// The book writer types with messages processed between characters: a Speak
+// or a due tick in the middle must not interleave a line with its text.
+TEST_F(MainWindowTest, WhileAnotherSenderTypesSpeakBeepsAndUnattendedSpeechWaits) {
+    auto& f = Open({"Hello", "World", "Third"});
+    int chars = 0;
+    fx.clock.onDoEvents = [&] {
+        if (++chars == 2) main().cmdSpeak.Value(true);
+    };
+    modSpeech::TypeInGame("book");
+    EXPECT_EQ(Typed(), "book\r");
+    EXPECT_EQ(fx.prompts.beeps, 1);
+    EXPECT_EQ(gScript.CurrentRow, 1) << "nothing spoken, nothing passed over";
+    EXPECT_TRUE(Messages().empty());
+
+    ClearTyped();
+    f.StartUnattended(2000);
+    gSpeakElapsed = 1800;  // the next tick is due
+    chars = 0;
+    fx.clock.onDoEvents = [&] {
+        if (++chars <= 2) main().tmrSpeak.onTimer();
+    };
+    modSpeech::TypeInGame("ab");
+    fx.clock.onDoEvents = nullptr;
+    EXPECT_EQ(Typed(), "ab\r");
+    EXPECT_EQ(fx.prompts.beeps, 1) << "the tick waits quietly";
+    EXPECT_TRUE(f.tmrSpeak.Enabled());
+    f.tmrSpeak.onTimer();  // the first tick after the write speaks
+    EXPECT_EQ(Typed(), "ab\r\r! Hello\r");
+    EXPECT_EQ(gScript.CurrentRow, 2);
+    f.StopAutoSpeech();
 }
 
 TEST_F(MainWindowTest, ASpeakWhileAWalkPopupIsOpenDoesNotSpeak) {
