@@ -336,6 +336,19 @@ TEST_F(MainWindowTest, WhileAnotherSenderTypesSpeakBeepsAndUnattendedSpeechWaits
     f.StopAutoSpeech();
 }
 
+TEST_F(MainWindowTest, AGameThatStopsTakingCharactersStopsTheLineAndSaysHowFar) {
+    auto& f = Open({"Hello", "World"});
+    f.StartUnattended(5000);
+    fx.game.accepts = [&](unsigned) { return fx.game.posted.size() < 4; };
+    f.DoSpeechRow("");
+    fx.game.accepts = nullptr;
+    EXPECT_EQ(Typed(), "\r! H");
+    EXPECT_EQ(Messages(),
+              std::vector<std::string>{"The game stopped taking characters: 3 of 7 characters of the line were typed."});
+    EXPECT_FALSE(f.tmrSpeak.Enabled()) << "unattended speech would only stall again";
+    EXPECT_EQ(gScript.CurrentRow, 2);
+}
+
 TEST_F(MainWindowTest, ASpeakWhileAWalkPopupIsOpenDoesNotSpeak) {
     PopupCloser closer;
     PopupCloser::whileOpen() = [] { main().cmdSpeak.Value(true); };
