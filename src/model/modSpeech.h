@@ -21,7 +21,7 @@ inline constexpr unsigned kCharBackspace = 8;
 // Without a successful post for this long, a line stops as stalled.
 inline constexpr std::uint32_t kStallMs = 2000;
 // Senders that do not process messages themselves still do at least this often.
-inline constexpr std::uint32_t kPumpMs = 50;
+inline constexpr std::uint32_t kPumpMs = 20;
 
 // Held for the lifetime of one send (or of a run of them, as the book
 // writer's write): while one object holds it, no other can.

@@ -37,7 +37,9 @@ TEST(LongLineEndToEnd, ArrivesWholeWhileTheProgramAnswersAndACloseEndsItAtOnce) 
     const std::string dir = vwk::MakeTempDir("longline");
     const std::string script = dir + "\\Long.txt";
     const std::string first = LongRow(0), second = LongRow(5);
-    std::ofstream(script, std::ios::binary) << first << "\r\n" << second << "\r\n";
+    // A short row between the long ones: filling the next-sentence box with
+    // a long row is no typing, and the measure is of the typing alone.
+    std::ofstream(script, std::ios::binary) << first << "\r\nShort.\r\n" << second << "\r\n";
     vwk::FreshSettings(script);
 
     vwk::Running run;
@@ -63,8 +65,11 @@ TEST(LongLineEndToEnd, ArrivesWholeWhileTheProgramAnswersAndACloseEndsItAtOnce) 
               << (ms ? expected.size() * 1000 / ms : 0) << " a second); WM_GETTEXT asked " << asked
               << " times, longest answer " << longest << " ms\n";
 
-    // The second row: closed while it is typed.
-    e2e::PumpFor(300);
+    // The last row: closed while it is typed.
+    run.game.Forget();
+    ASSERT_TRUE(e2e::Click(run.speak, vwk::kWait));
+    ASSERT_TRUE(run.game.WaitForChars(9, vwk::kWait));
+    EXPECT_EQ(run.game.Typed(), "\r! Short.\r");
     run.game.Forget();
     e2e::ClickAsync(run.speak);
     ASSERT_TRUE(run.game.WaitForChars(2000, vwk::kWait));
@@ -75,7 +80,7 @@ TEST(LongLineEndToEnd, ArrivesWholeWhileTheProgramAnswersAndACloseEndsItAtOnce) 
     ASSERT_TRUE(run.app.Wait(vwk::kWait));
     e2e::PumpFor(200);
     const std::string cut = run.game.Typed();
-    std::cout << "[ figures ] closed after " << cut.size() << " characters of the second row, in " << closeMs
+    std::cout << "[ figures ] closed after " << cut.size() << " characters of the last row, in " << closeMs
               << " ms\n";
     EXPECT_LT(cut.size(), second.size());
     EXPECT_EQ(cut, ("\r! " + second).substr(0, cut.size())) << "what arrived is the row's start, in order";
