@@ -97,6 +97,11 @@ void BM_LoadScriptAndVariables(benchmark::State& state) {
 
 void BM_ReadLinesOnly(benchmark::State& state) {
     Fixture& f = Data();
+    // Released first: rows left alive by the load benchmark change what the
+    // heap has to do for the lines.
+    gScript = DuzavuzScript{};
+    gIndexEntries.clear();
+    gCustomVars = std::make_shared<CustVars>();
     std::vector<std::string> lines;
     for (auto _ : state) {
         text::ReadLines(f.script, lines);
