@@ -143,16 +143,18 @@ SendResult SendLine(std::string_view text, const SendOptions& o) {
     return r;
 }
 
-SendResult TypeInGame(std::string_view text) {
+SendResult TypeInGame(std::string_view text, const TypingGuard* held) {
     SendOptions o;
+    o.guard = held;
     o.charPauseMs = 15;
     o.processEachBatch = true;
     o.stop = &gStopTyping;
     return SendLine(text, o);
 }
 
-SendResult EraseInGame() {
+SendResult EraseInGame(const TypingGuard* held) {
     SendOptions o;
+    o.guard = held;
     o.charPauseMs = 5;
     o.batch = 20;
     o.processEachBatch = true;

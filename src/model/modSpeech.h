@@ -84,11 +84,12 @@ void Pause(std::uint32_t ms);
 SendResult SendLine(std::string_view text, const SendOptions& options);
 
 // The book writer's typing: 15 ms a character, processing messages after
-// each, stopped by gStopTyping (then without Enter).
-SendResult TypeInGame(std::string_view text);
+// each, stopped by gStopTyping (then without Enter). `held`: the guard of a
+// write that spans several calls.
+SendResult TypeInGame(std::string_view text, const TypingGuard* held = nullptr);
 
 // Up to 200 rounds of 20 backspaces 5 ms apart; stops after a round when
 // gStopTyping is set. No Enter.
-SendResult EraseInGame();
+SendResult EraseInGame(const TypingGuard* held = nullptr);
 
 }  // namespace modSpeech

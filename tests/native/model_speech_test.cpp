@@ -262,8 +262,11 @@ TEST_F(Typing, ASecondSenderInsideTheFirstOnesWaitTypesNothingAndBeeps) {
         };
         EXPECT_TRUE(modSpeech::SendLine("ab", row).typed());
         EXPECT_EQ(modSpeech::SendLine("x", {}).status, modSpeech::SendResult::Busy);
+        EXPECT_EQ(modSpeech::TypeInGame("x").status, modSpeech::SendResult::Busy);
+        EXPECT_TRUE(modSpeech::TypeInGame("cd", &write).typed());
+        EXPECT_TRUE(modSpeech::EraseInGame(&write).typed());
     }
-    EXPECT_EQ(fakes.game.Typed(), "ab\r");
-    EXPECT_EQ(fakes.prompts.beeps, 4);
+    EXPECT_EQ(fakes.game.Typed(), "ab\rcd\r" + std::string(4000, '\b'));
+    EXPECT_EQ(fakes.prompts.beeps, 5);
     EXPECT_FALSE(modSpeech::TypingGuard::Busy());
 }
