@@ -54,8 +54,7 @@ void WireWindows() {
     hooks.showCredits = ShowCredits;
     hooks.mainWindowClosed = [] { PostQuitMessage(0); };
     // The in-game tools (hotkeys and their hook, bars, edit box, screenshots,
-    // book writer) and the authoring dialogs fill their own hooks here once
-    // they exist.
+    // book writer) fill their own hooks here once they exist.
 
     authoring::InstallHooks();
 

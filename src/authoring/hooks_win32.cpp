@@ -1,6 +1,8 @@
 #include "authoring/hooks.h"
 
+#include "authoring/frmBrowse.h"
 #include "authoring/frmJournal.h"
+#include "authoring/frmVars.h"
 #include "authoring/frmWizard.h"
 #include "mainwindow/integration.h"
 #include "platform/forms/forms.h"
@@ -8,7 +10,10 @@
 namespace authoring {
 
 void InstallHooks() {
-    mainwindow::gHooks.showWizard = [] { forms::Instance<frmWizard>().Show(forms::vbModal); };
+    auto& hooks = mainwindow::gHooks;
+    hooks.showScriptBrowser = [] { forms::Instance<frmBrowse>().Show(forms::vbModal); };
+    hooks.showWizard = [] { forms::Instance<frmWizard>().Show(forms::vbModal); };
+    hooks.showVariablesEditor = [] { forms::Instance<frmVars>().Show(forms::vbModal); };
 }
 
 void ShowJournalImport(const std::string& journalFile) {

@@ -36,6 +36,8 @@ public:
     bool Speaking() const { return mSpeaking; }
     // Starts unattended speech with a confirmed interval (the dialog's OK).
     void StartUnattended(std::int32_t interval);
+    // Special-character translation on or off: its check mark and its label.
+    void SetTranslation(bool on);
 
     // ---- Controls, in tab order.
     forms::Label lblGroom;
@@ -104,7 +106,6 @@ private:
     void MOptionsTranslate_Click();
     void MOptionsUnicode_Click();
     void MOptionsRestore_Click();
-    void SetTranslation(bool on);
     void ArrangeLayout();
 
     // Unattended speech and learning mode.

@@ -28,6 +28,11 @@ void SortNoCase(std::vector<std::string>& names) {
               [](const std::string& a, const std::string& b) { return text::UCase(a) < text::UCase(b); });
 }
 
+bool WantsFolders(ListKind k) { return k == ListKind::Folders || k == ListKind::FoldersAndHidden; }
+[[maybe_unused]] bool WithHidden(ListKind k) {
+    return k == ListKind::FilesAndHidden || k == ListKind::FoldersAndHidden;
+}
+
 #ifdef _WIN32
 constexpr DWORD kHiddenOrSystem = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
 
@@ -142,6 +147,11 @@ bool RenameReplace(const std::string& from, const std::string& to) {
     return MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
 }
 
+bool RenameNoReplace(const std::string& from, const std::string& to) {
+    if (Unusable(from) || Unusable(to)) return false;
+    return MoveFileExA(from.c_str(), to.c_str(), 0);
+}
+
 bool CopyFileTo(const std::string& from, const std::string& to, bool overwrite) {
     if (Unusable(from) || Unusable(to)) return false;
     return CopyFileA(from.c_str(), to.c_str(), overwrite ? FALSE : TRUE);
@@ -172,9 +182,9 @@ std::vector<std::string> ListDir(const std::string& folder, const std::string& p
         do {
             std::string n = d.cFileName;
             if (n == "." || n == "..") continue;
-            if (d.dwFileAttributes & kHiddenOrSystem) continue;
+            if (d.dwFileAttributes & (WithHidden(kind) ? FILE_ATTRIBUTE_SYSTEM : kHiddenOrSystem)) continue;
             bool folderEntry = (d.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-            if (folderEntry != (kind == ListKind::Folders)) continue;
+            if (folderEntry != WantsFolders(kind)) continue;
             if (WildcardMatch(pattern, n)) names.push_back(std::move(n));
         } while (FindNextFileA(h, &d));
         FindClose(h);
@@ -259,6 +269,16 @@ bool RenameReplace(const std::string& from, const std::string& to) {
     return std::rename(from.c_str(), to.c_str()) == 0;
 }
 
+bool RenameNoReplace(const std::string& from, const std::string& to) {
+    if (Unusable(from) || Unusable(to) || KindOf(from) == Kind::None) return false;
+    std::error_code ec;
+    // Only the entry itself may hold the new name (a change of letter case).
+    if (sfs::exists(sfs::symlink_status(to, ec)) && !sfs::equivalent(from, to, ec)) return false;
+    const std::string taken = FindMatch(FolderOf(to).empty() ? "." : FolderOf(to), FileNameOf(to), false);
+    if (!taken.empty() && !sfs::equivalent(from, taken, ec)) return false;
+    return std::rename(from.c_str(), to.c_str()) == 0;
+}
+
 bool CopyFileTo(const std::string& from, const std::string& to, bool overwrite) {
     if (Unusable(from) || Unusable(to)) return false;
     std::error_code ec;
@@ -298,7 +318,7 @@ std::vector<std::string> ListDir(const std::string& folder, const std::string& p
             std::error_code sec;
             auto st = it->status(sec);
             if (sec) continue;
-            bool wanted = kind == ListKind::Folders ? sfs::is_directory(st) : sfs::is_regular_file(st);
+            bool wanted = WantsFolders(kind) ? sfs::is_directory(st) : sfs::is_regular_file(st);
             if (wanted && WildcardMatch(pattern, n)) names.push_back(std::move(n));
         }
     } catch (...) {

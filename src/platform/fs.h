@@ -53,6 +53,10 @@ bool RemoveFile(const std::string& path);
 // Renames `from` to `to`, replacing `to` at once when it exists.
 bool RenameReplace(const std::string& from, const std::string& to);
 
+// Renames `from` to `to`; fails when another entry named `to` exists (a change
+// of letter case alone is allowed).
+bool RenameNoReplace(const std::string& from, const std::string& to);
+
 bool CopyFileTo(const std::string& from, const std::string& to, bool overwrite);
 
 // Creates one folder; true when it exists afterwards.
@@ -68,6 +72,8 @@ std::string UniqueTempName(const std::string& prefix, const std::string& ext);
 enum class ListKind {
     NormalFiles,  // files; on Windows not hidden or system
     Folders,      // folders other than "." and ".."; on Windows not hidden or system
+    FilesAndHidden,    // files, hidden ones too; on Windows not system
+    FoldersAndHidden,  // folders, hidden ones too; on Windows not system
 };
 
 // Wildcard match of a name ("*" any run, "?" one character), without regard to

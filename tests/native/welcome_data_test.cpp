@@ -159,3 +159,29 @@ TEST(ShippedData, SampleScriptsUseEveryFeatureCorrectly) {
         EXPECT_GT(messages, 0);
     }
 }
+
+// New copies the template as it stands: the copy must be a working script
+// that names the couple, and it must not run commands the user never wrote.
+TEST(ShippedData, TemplateMakesAWorkingScript) {
+    const std::string path = Path("Template.scr");
+    ExpectCrLfLines(path);
+    CustVars custom;
+    custom.Add("groom", "Aldric", "groom");
+    custom.Add("bride", "Mirelle", "bride");
+    DuzavuzRows rows;
+    IndexEntries index;
+    modScript::ParseScript(Bytes(path), rows, index);
+    EXPECT_GE(index.Count(), 2);
+    int spoken = 0;
+    bool namesCouple = false;
+    for (const DuzavuzRow& row : rows) {
+        EXPECT_EQ(speechrules::ParseCommand(row.OriginalText).kind, speechrules::CommandKind::None) << row.OriginalText;
+        if (row.IsComment) continue;
+        ++spoken;
+        const std::string sentence = modScript::ExpandText(row.OriginalText, custom);
+        EXPECT_EQ(sentence.find('#'), std::string::npos) << row.OriginalText;
+        namesCouple = namesCouple || sentence.find("Aldric") != std::string::npos;
+    }
+    EXPECT_GE(spoken, 3);
+    EXPECT_TRUE(namesCouple);
+}

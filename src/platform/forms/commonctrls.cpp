@@ -89,6 +89,8 @@ void TreeView::Reset() {
 void TreeView::Destroyed() {
     nodes_.clear();
     byKey_.clear();
+    filling_ = 0;
+    fillHidden_ = false;
 }
 
 TreeView::Node* TreeView::AddNode(Node* parent, const std::string& key, const std::string& text, int image,
@@ -116,6 +118,18 @@ TreeView::Node* TreeView::AddNode(Node* parent, const std::string& key, const st
     if (!key.empty()) byKey_[key] = raw;
     nodes_.push_back(std::move(n));
     return raw;
+}
+
+TreeView::FillGuard TreeView::BeginFill() {
+    EnsureLoaded();
+    if (!Hwnd()) return FillGuard(nullptr);
+    if (filling_++ == 0) fillHidden_ = detail::PauseDrawing(Hwnd());
+    return FillGuard(this);
+}
+
+TreeView::FillGuard::~FillGuard() {
+    if (!tree_ || !tree_->Hwnd() || tree_->filling_ <= 0) return;
+    if (--tree_->filling_ == 0) detail::ResumeDrawing(tree_->Hwnd(), tree_->fillHidden_);
 }
 
 TreeView::Node* TreeView::FindNode(const std::string& key) {
@@ -202,6 +216,20 @@ bool TreeView::OnNotify(NMHDR* hdr, LRESULT& result) {
 
 // --- ListView -------------------------------------------------------------------------
 
+namespace {
+// Item changes made from code raise no selection event.
+class CodeChange {
+public:
+    explicit CodeChange(int& depth) : depth_(depth) { ++depth_; }
+    ~CodeChange() { --depth_; }
+    CodeChange(const CodeChange&) = delete;
+    CodeChange& operator=(const CodeChange&) = delete;
+
+private:
+    int& depth_;
+};
+}  // namespace
+
 ListView::ListView(Container* parent, Args a, int index)
     : Control(parent, ControlKind::ListView, detail::CommonOf(a), index), d_(a), view_(a.view) {}
 
@@ -266,6 +294,7 @@ ListView::Item* ListView::AddItem(const std::string& key, const std::string& tex
     lv.pszText = const_cast<char*>(it->text.c_str());
     int image = icon > 0 ? icon : smallIcon;
     lv.iImage = image > 0 ? image - 1 : I_IMAGENONE;
+    const CodeChange quiet(changingFromCode_);
     lv.lParam = reinterpret_cast<LPARAM>(it.get());
     if (SendMessageA(Hwnd(), LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&lv)) < 0) return nullptr;
     Item* raw = it.get();
@@ -294,6 +323,7 @@ int ListView::ItemCount() const {
 
 void ListView::RemoveItem(Item* item) {
     EnsureLoaded();
+    const CodeChange quiet(changingFromCode_);
     int i = Find(item);
     if (i >= 0) SendMessageA(Hwnd(), LVM_DELETEITEM, static_cast<WPARAM>(i), 0);
     for (auto it = items_.begin(); it != items_.end(); ++it)
@@ -305,6 +335,7 @@ void ListView::RemoveItem(Item* item) {
 
 void ListView::ClearItems() {
     EnsureLoaded();
+    const CodeChange quiet(changingFromCode_);
     if (Hwnd()) SendMessageA(Hwnd(), LVM_DELETEALLITEMS, 0, 0);
     items_.clear();
 }
@@ -335,6 +366,7 @@ ListView::Item* ListView::SelectedItem() const {
 void ListView::SelectedItem(Item* item) {
     EnsureLoaded();
     if (!Hwnd()) return;
+    const CodeChange quiet(changingFromCode_);
     LVITEMA lv{};
     lv.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
     lv.state = 0;
@@ -384,6 +416,13 @@ bool ListView::OnNotify(NMHDR* hdr, LRESULT& result) {
         if (onDblClick) onDblClick();
         result = 0;
         return true;
+    case LVN_ITEMCHANGED: {
+        auto* nm = reinterpret_cast<NMLISTVIEW*>(hdr);
+        if (!changingFromCode_ && (nm->uChanged & LVIF_STATE) && ((nm->uOldState ^ nm->uNewState) & LVIS_SELECTED) &&
+            onSelectionChanged)
+            onSelectionChanged();
+        return true;
+    }
     case LVN_BEGINLABELEDITA:
     case LVN_BEGINLABELEDITW: {
         if (!d_.labelEditAutomatic && !editFromCode_) {

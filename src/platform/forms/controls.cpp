@@ -383,16 +383,25 @@ std::string ListBox::Text() const {
     return i >= 0 ? List(i) : std::string();
 }
 
+namespace detail {
+bool PauseDrawing(HWND h) {
+    SendMessageA(h, WM_SETREDRAW, FALSE, 0);
+    const bool visible = (GetWindowLongPtrA(h, GWL_STYLE) & WS_VISIBLE) != 0;
+    if (visible) DefWindowProcA(h, WM_SETREDRAW, FALSE, 0);
+    return visible;
+}
+
+void ResumeDrawing(HWND h, bool tookVisible) {
+    if (tookVisible) DefWindowProcA(h, WM_SETREDRAW, TRUE, 0);
+    SendMessageA(h, WM_SETREDRAW, TRUE, 0);
+    RedrawWindow(h, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE);
+}
+}  // namespace detail
+
 ListBox::FillGuard ListBox::BeginFill(int expectedLines, int expectedChars) {
     EnsureLoaded();
     if (!Hwnd()) return FillGuard(nullptr);
-    if (filling_++ == 0) {
-        SendMessageA(Hwnd(), WM_SETREDRAW, FALSE, 0);
-        // The window procedure's own redraw switch also takes the visible
-        // bit away, without which every mark and caret move repaints.
-        fillHidden_ = (GetWindowLongPtrA(Hwnd(), GWL_STYLE) & WS_VISIBLE) != 0;
-        if (fillHidden_) DefWindowProcA(Hwnd(), WM_SETREDRAW, FALSE, 0);
-    }
+    if (filling_++ == 0) fillHidden_ = detail::PauseDrawing(Hwnd());
     if (expectedLines > 0)
         SendMessageA(Hwnd(), LB_INITSTORAGE, static_cast<WPARAM>(expectedLines),
                      static_cast<LPARAM>(expectedChars > 0 ? expectedChars : expectedLines * 40));
@@ -406,10 +415,8 @@ ListBox::FillGuard::~FillGuard() {
         if (list_->caretPending_ && list_->caret_ >= 0 && list_->caret_ < list_->ListCount())
             SendMessageA(h, LB_SETCARETINDEX, static_cast<WPARAM>(list_->caret_), FALSE);
         list_->caretPending_ = false;
-        if (list_->fillHidden_) DefWindowProcA(h, WM_SETREDRAW, TRUE, 0);
+        detail::ResumeDrawing(h, list_->fillHidden_);
         list_->fillHidden_ = false;
-        SendMessageA(h, WM_SETREDRAW, TRUE, 0);
-        RedrawWindow(h, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE);
     }
 }
 

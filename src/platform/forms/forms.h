@@ -1052,6 +1052,20 @@ public:
     void EnsureVisible(Node* n);
     void Expand(Node* n, bool expanded = true);
 
+    // Adding many nodes: one redraw at the end. Nested guards are fine.
+    class FillGuard {
+    public:
+        FillGuard(FillGuard&& o) noexcept : tree_(o.tree_) { o.tree_ = nullptr; }
+        FillGuard(const FillGuard&) = delete;
+        FillGuard& operator=(const FillGuard&) = delete;
+        ~FillGuard();
+    private:
+        friend class TreeView;
+        explicit FillGuard(TreeView* t) : tree_(t) {}
+        TreeView* tree_;
+    };
+    [[nodiscard]] FillGuard BeginFill();
+
     std::function<void(Node&)> onNodeClick;  // the user selected or clicked a node
     Event onClick, onDblClick;
 
@@ -1067,6 +1081,8 @@ private:
     std::map<std::string, Node*> byKey_;
     bool selectingFromCode_ = false;
     bool userSelChange_ = false;  // the mouse changed the selection during this click
+    int filling_ = 0;
+    bool fillHidden_ = false;
 };
 
 // --- ListView -------------------------------------------------------------------
@@ -1112,6 +1128,9 @@ public:
     std::function<void(Item&)> onItemClick;  // a left or right click on an item (before onClick)
     Event onClick;                           // any left or right click in the list
     Event onDblClick;
+    // The user (mouse or keyboard) selected or deselected an item; not run
+    // for changes made from code.
+    Event onSelectionChanged;
     std::function<void(int& cancel)> onBeforeLabelEdit;
     // Runs when the user confirms an edit (not when it is abandoned with Esc);
     // cancel = 1 keeps the old label.
@@ -1129,6 +1148,7 @@ private:
     View view_;
     std::deque<std::unique_ptr<Item>> items_;
     bool editFromCode_ = false;
+    int changingFromCode_ = 0;
 };
 
 // --- TabStrip -------------------------------------------------------------------

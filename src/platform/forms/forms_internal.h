@@ -73,6 +73,13 @@ void PaintClient(HWND h, F&& draw) {
     EndPaint(h, &ps);
 }
 
+// A control's drawing paused while it is filled: its redraw switch, and the
+// visible bit that the window procedure's own switch takes away (without
+// which every insertion still repaints). PauseDrawing returns whether it took
+// that bit, for ResumeDrawing to give back.
+bool PauseDrawing(HWND h);
+void ResumeDrawing(HWND h, bool tookVisible);
+
 // Forms whose window is being shown modally, innermost last.
 Form*& LastActiveForm();
 

@@ -725,10 +725,12 @@ public:
             edits.push_back(text);
             cancel = refuse;
         };
+        lstv.onSelectionChanged = [this] { ++selectionChanges; };
     }
     ListView lstv{this, {.name = "lstvScripts", .left = 120, .top = 120, .width = 3000, .height = 2000}};
     std::vector<std::string> edits;
     int refuse = 0;
+    int selectionChanges = 0;
 };
 
 // Starts an edit of the selected item, types `text` and presses Enter.
@@ -739,6 +741,25 @@ void EditLabel(BrowseForm& f, const char* text) {
     SetWindowTextA(edit, text);
     Key(edit, WM_KEYDOWN, VK_RETURN);
     PumpUntil([&] { return SendMessageA(f.lstv.Hwnd(), LVM_GETEDITCONTROL, 0, 0) == 0; }, 1000);
+}
+
+TEST(FormsListView, OnlyTheUsersSelectionChangesRaiseTheEvent) {
+    BrowseForm f;
+    f.Show();
+    auto* a = f.lstv.AddItem("C:\\s\\a.txt", "a.txt");
+    f.lstv.AddItem("C:\\s\\b.txt", "b.txt");
+    f.lstv.SelectedItem(a);
+    f.lstv.ClearItems();
+    a = f.lstv.AddItem("C:\\s\\a.txt", "a.txt");
+    auto* b = f.lstv.AddItem("C:\\s\\b.txt", "b.txt");
+    f.lstv.SelectedItem(a);
+    f.lstv.RemoveItem(b);
+    f.lstv.AddItem("C:\\s\\b.txt", "b.txt");
+    EXPECT_EQ(f.selectionChanges, 0);
+    Key(f.lstv.Hwnd(), WM_KEYDOWN, VK_DOWN);
+    EXPECT_GT(f.selectionChanges, 0);
+    EXPECT_EQ(f.lstv.SelectedItem()->text, "b.txt");
+    f.Unload();
 }
 
 TEST(FormsListView, LabelEditEndsInTheAfterEventWhichCanRefuseIt) {
