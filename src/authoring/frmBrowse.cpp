@@ -40,24 +40,18 @@ struct Pixels {
 
 forms::Picture Draw(Art art, int size) {
     Pixels p(size);
-    switch (art) {
-    case Art::Folder:
-        p.Box(1, 3, 7, 5, kOutline);
-        p.Box(1, 4, 15, 14, kOutline);
-        p.Box(2, 5, 14, 13, kFolder);
-        break;
-    case Art::OpenFolder:
-        p.Box(1, 3, 7, 5, kOutline);
-        p.Box(1, 4, 15, 14, kOutline);
-        p.Box(2, 5, 14, 13, kFolder);
-        p.Box(3, 8, 15, 14, kOutline);
-        p.Box(4, 9, 15, 13, kFolderLight);
-        break;
-    case Art::Page:
+    if (art == Art::Page) {
         p.Box(3, 1, 13, 15, kPaperEdge);
         p.Box(4, 2, 12, 14, kPaper);
         for (int y = 4; y < 13; y += 2) p.Box(5, y, 11, y + 1, kInk);
-        break;
+    } else {
+        p.Box(1, 3, 7, 5, kOutline);
+        p.Box(1, 4, 15, 14, kOutline);
+        p.Box(2, 5, 14, 13, kFolder);
+        if (art == Art::OpenFolder) {
+            p.Box(3, 8, 15, 14, kOutline);
+            p.Box(4, 9, 15, 13, kFolderLight);
+        }
     }
     // Colour and mask: a mask bit is set where nothing is drawn.
     const int rowBytes = ((size + 15) / 16) * 2;

@@ -127,9 +127,8 @@ TreeView::FillGuard TreeView::BeginFill() {
     return FillGuard(this);
 }
 
-TreeView::FillGuard::~FillGuard() {
-    if (!tree_ || !tree_->Hwnd() || tree_->filling_ <= 0) return;
-    if (--tree_->filling_ == 0) detail::ResumeDrawing(tree_->Hwnd(), tree_->fillHidden_);
+void TreeView::EndFill() {
+    if (Hwnd() && filling_ > 0 && --filling_ == 0) detail::ResumeDrawing(Hwnd(), fillHidden_);
 }
 
 TreeView::Node* TreeView::FindNode(const std::string& key) {

@@ -408,15 +408,15 @@ ListBox::FillGuard ListBox::BeginFill(int expectedLines, int expectedChars) {
     return FillGuard(this);
 }
 
-ListBox::FillGuard::~FillGuard() {
-    if (!list_ || !list_->Hwnd() || list_->filling_ <= 0) return;
-    if (--list_->filling_ == 0) {
-        HWND h = list_->Hwnd();
-        if (list_->caretPending_ && list_->caret_ >= 0 && list_->caret_ < list_->ListCount())
-            SendMessageA(h, LB_SETCARETINDEX, static_cast<WPARAM>(list_->caret_), FALSE);
-        list_->caretPending_ = false;
-        detail::ResumeDrawing(h, list_->fillHidden_);
-        list_->fillHidden_ = false;
+void ListBox::EndFill() {
+    if (!Hwnd() || filling_ <= 0) return;
+    if (--filling_ == 0) {
+        HWND h = Hwnd();
+        if (caretPending_ && caret_ >= 0 && caret_ < ListCount())
+            SendMessageA(h, LB_SETCARETINDEX, static_cast<WPARAM>(caret_), FALSE);
+        caretPending_ = false;
+        detail::ResumeDrawing(h, fillHidden_);
+        fillHidden_ = false;
     }
 }
 

@@ -592,6 +592,23 @@ private:
     bool settingText_ = false;
 };
 
+// A fill in progress on a list or a tree (BeginFill): drawing stays paused
+// until the last guard of the control goes.
+template <class C>
+class FillGuardOf {
+public:
+    explicit FillGuardOf(C* c) : c_(c) {}
+    FillGuardOf(FillGuardOf&& o) noexcept : c_(o.c_) { o.c_ = nullptr; }
+    FillGuardOf(const FillGuardOf&) = delete;
+    FillGuardOf& operator=(const FillGuardOf&) = delete;
+    ~FillGuardOf() {
+        if (c_) c_->EndFill();
+    }
+
+private:
+    C* c_;
+};
+
 // --- ListBox ----------------------------------------------------------------
 
 class ListBox : public Control {
@@ -634,17 +651,7 @@ public:
 
     // Filling many lines: no redraw per line, storage reserved up front.
     // Nested guards are fine; the list redraws when the last one ends.
-    class FillGuard {
-    public:
-        FillGuard(FillGuard&& o) noexcept : list_(o.list_) { o.list_ = nullptr; }
-        FillGuard(const FillGuard&) = delete;
-        FillGuard& operator=(const FillGuard&) = delete;
-        ~FillGuard();
-    private:
-        friend class ListBox;
-        explicit FillGuard(ListBox* l) : list_(l) {}
-        ListBox* list_;
-    };
+    using FillGuard = FillGuardOf<ListBox>;
     [[nodiscard]] FillGuard BeginFill(int expectedLines = 0, int expectedChars = 0);
 
     Event onClick, onDblClick;
@@ -657,6 +664,8 @@ protected:
     void Destroyed() override;
 
 private:
+    friend class FillGuardOf<ListBox>;
+    void EndFill();
     void Fire();
     void MoveCaret(int index);
     Args d_, s_;
@@ -1053,17 +1062,7 @@ public:
     void Expand(Node* n, bool expanded = true);
 
     // Adding many nodes: one redraw at the end. Nested guards are fine.
-    class FillGuard {
-    public:
-        FillGuard(FillGuard&& o) noexcept : tree_(o.tree_) { o.tree_ = nullptr; }
-        FillGuard(const FillGuard&) = delete;
-        FillGuard& operator=(const FillGuard&) = delete;
-        ~FillGuard();
-    private:
-        friend class TreeView;
-        explicit FillGuard(TreeView* t) : tree_(t) {}
-        TreeView* tree_;
-    };
+    using FillGuard = FillGuardOf<TreeView>;
     [[nodiscard]] FillGuard BeginFill();
 
     std::function<void(Node&)> onNodeClick;  // the user selected or clicked a node
@@ -1076,6 +1075,8 @@ protected:
     void Destroyed() override;
 
 private:
+    friend class FillGuardOf<TreeView>;
+    void EndFill();
     Args d_;
     std::deque<std::unique_ptr<Node>> nodes_;
     std::map<std::string, Node*> byKey_;
