@@ -82,6 +82,18 @@ TEST(FileSystem, RenameRemoveCopyAndTempNames) {
     EXPECT_TRUE(fsx::MakeDir(d.Path("x")));
     EXPECT_FALSE(fsx::MakeDir(d.Path("y/z")));
 
+    // Without replacing: never over another entry, in any letter case; a change
+    // of case alone is fine.
+    std::string c = d.Write("c.txt", "c");
+    EXPECT_FALSE(fsx::RenameNoReplace(c, b));
+    EXPECT_FALSE(fsx::RenameNoReplace(c, d.Path("B.TXT")));
+    EXPECT_FALSE(fsx::RenameNoReplace(c, d.Path("x")));
+    EXPECT_EQ(doubles::TempDir::Read(b), "new");
+    EXPECT_TRUE(fsx::RenameNoReplace(c, d.Path("C.txt")));
+    EXPECT_TRUE(fsx::RenameNoReplace(d.Path("C.txt"), d.Path("d.txt")));
+    EXPECT_EQ(doubles::TempDir::Read(d.Path("d.txt")), "c");
+    EXPECT_FALSE(fsx::RenameNoReplace(d.Path("gone.txt"), d.Path("e.txt")));
+
     std::string t1 = fsx::UniqueTempName("vwk", ".HTM"), t2 = fsx::UniqueTempName("vwk", ".HTM");
     EXPECT_NE(t1, t2);
     EXPECT_EQ(fsx::FolderOf(t1), fsx::TempFolder());
