@@ -448,6 +448,16 @@ TEST_F(Browser, LoadMakesTheScriptTheMainWindowsOwn) {
     EXPECT_FALSE(main().MOptionsTranslate.Checked());
     EXPECT_FALSE(main().lblTranslation.Visible());
     EXPECT_TRUE(fx.prompts.asked.empty());
+    // A script removed since the list was filled loads as no script at all.
+    OpenBrowser();
+    SelectFolder(classic);
+    ClickItem(1);
+    DeleteFileA((classic + "\\Vows One.txt").c_str());
+    b().MEditLoad.onClick();
+    EXPECT_FALSE(b().Loaded());
+    EXPECT_EQ(gScript.sFileName, "");
+    EXPECT_EQ(main().lstDuzavuz.ListCount(), 0);
+    EXPECT_TRUE(fx.prompts.asked.empty());
 }
 
 TEST_F(Browser, JournalImportAsksForTheFileThenRebuildsTheTree) {
