@@ -129,6 +129,10 @@ TEST_F(VarsEditor, ClosingWithoutOkKeepsTheFileAndOkWithNoVariablesEmptiesIt) {
     ed().Show();
     Pump();
     EXPECT_EQ(ed().txtVal.Text(), "Bob");
+    formtest::Click(ed().cdmHelp);
+    ASSERT_FALSE(fx.shell.calls.empty());
+    EXPECT_EQ(fx.shell.calls.back().what, "help");
+    EXPECT_EQ(fx.shell.calls.back().n, 2u);
     Select("church");
     ed().txtVal.Text("Chapel");
     formtest::Click(ed().cmdDelete);
