@@ -10,5 +10,7 @@ for f in build/fuzz/bin/fuzz_*; do
   name=$(basename "$f")
   work=build/fuzz/corpus/$name
   mkdir -p "$work"
-  "$f" -max_total_time="$seconds" -timeout=5 "$work" "tests/fuzz/corpus/$name"
+  # Seeds may be long (a script just over the row limit is 64 KB); mutating
+  # inputs that long only slows the search, the suite replays them whole.
+  "$f" -max_total_time="$seconds" -max_len=4096 -timeout=5 "$work" "tests/fuzz/corpus/$name"
 done
