@@ -15,6 +15,7 @@
 #include "platform/forms/forms.h"
 #include "platform/fs.h"
 #include "platform/win32/services_win32.h"
+#include "tools/hooks.h"
 #include "welcome/frmIntro.h"
 #include "welcome/frmTip.h"
 #include "welcome/welcome.h"
@@ -53,10 +54,8 @@ void WireWindows() {
     hooks.showAbout = ShowAboutBox;
     hooks.showCredits = ShowCredits;
     hooks.mainWindowClosed = [] { PostQuitMessage(0); };
-    // The in-game tools (hotkeys and their hook, bars, edit box, screenshots,
-    // book writer) fill their own hooks here once they exist.
-
     authoring::InstallHooks();
+    tools::InstallHooks();
 
     modScript::gReleaseForFatalExit = ReleaseHotkeysAndHook;
     modScript::gEndProgram = EndProgram;

@@ -1,0 +1,52 @@
+#include "tools/hooks.h"
+
+#include <windows.h>
+
+#include "mainwindow/frmVowlark.h"
+#include "mainwindow/integration.h"
+#include "model/modMain.h"
+#include "tools/frmEFBook.h"
+#include "tools/frmEdit.h"
+#include "tools/frmHotkey.h"
+#include "tools/hotkey_settings.h"
+#include "tools/hotkeys_win32.h"
+#include "tools/modEdit.h"
+
+namespace tools {
+
+namespace {
+
+void RegisterHotkeysAndHook(platform::WindowHandle main) {
+    gMainHotkeys.reset();  // one hook at a time on the window
+    gMainHotkeys = std::make_unique<MainWindowHotkeys>(reinterpret_cast<HWND>(main));
+    // Said once, at start-up; the hotkey simply does not fire until changed.
+    if (!gMainHotkeys->Refused().empty())
+        platform::Prompts().MsgBox(RefusedMessage(gMainHotkeys->Refused()), platform::vbExclamation,
+                                   modMain::gAppTitle);
+}
+
+}  // namespace
+
+void InstallHooks() {
+    auto& hooks = mainwindow::gHooks;
+    hooks.resetEditBoxHistory = modEdit::ResetHistory;
+    hooks.readEditBoxSticky = ReadEditBoxSticky;
+    hooks.readHotkeyAndScreenshotSettings = ReadHotkeyAndScreenshotSettings;
+    hooks.registerHotkeysAndHook = RegisterHotkeysAndHook;
+    hooks.releaseHotkeysAndHook = [] { gMainHotkeys.reset(); };
+    hooks.showHotkeyOptions = ShowHotkeyOptions;
+    hooks.showEditBox = ShowEditBox;
+    hooks.unloadEditBox = UnloadEditBox;
+    hooks.showBookWriter = ShowBookWriter;
+
+    gHotkeyActions.speech = [] { MainForm().SpeechHotkey(); };
+    gHotkeyActions.screenshot = [] { mainwindow::CallHook(mainwindow::gHooks.takeScreenshot); };
+    // While a modal dialog holds the main window the press is ignored: the
+    // edit box would open beside a window that waits for an answer.
+    gHotkeyActions.editBox = [] {
+        const HWND main = MainForm().Hwnd();
+        if (main && IsWindowEnabled(main)) ShowEditBox(reinterpret_cast<platform::WindowHandle>(main));
+    };
+}
+
+}  // namespace tools
