@@ -157,6 +157,17 @@ TEST_F(Browser, TreeAndListFollowTheFolders) {
         EXPECT_EQ(item->key, classic + "\\" + item->text);
         EXPECT_EQ(item->toolTip, item->key);
     }
+    // The info tip the list asks for when the mouse rests on an item.
+    char tip[MAX_PATH] = {};
+    NMLVGETINFOTIPA ask{};
+    ask.hdr.hwndFrom = b().lstvScripts.Hwnd();
+    ask.hdr.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID(ask.hdr.hwndFrom));
+    ask.hdr.code = LVN_GETINFOTIPA;
+    ask.pszText = tip;
+    ask.cchTextMax = sizeof tip;
+    ask.iItem = 1;
+    SendMessageA(b().Hwnd(), WM_NOTIFY, ask.hdr.idFrom, reinterpret_cast<LPARAM>(&ask));
+    EXPECT_EQ(std::string(tip), classic + "\\Vows One.txt");
 
     // An empty folder: nothing selected, the commands that need a script off.
     SelectFolder(mine);
