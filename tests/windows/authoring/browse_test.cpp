@@ -502,13 +502,25 @@ TEST_F(Browser, JournalImportAsksForTheFileThenRebuildsTheTree) {
     EXPECT_EQ(SelectedFolder(), root);
 }
 
-TEST_F(Browser, EscAndExitCloseIt) {
+TEST_F(Browser, EscExitAndCtrlXCloseIt) {
     OpenBrowser();
     formtest::Key(b().lstvScripts.Hwnd(), WM_KEYDOWN, VK_ESCAPE);
     Pump();
     EXPECT_FALSE(b().Loaded());
     OpenBrowser();
     b().MFileExit.onClick();
+    EXPECT_FALSE(b().Loaded());
+
+    // Ctrl+X is File > Exit.
+    OpenBrowser();
+    BYTE keys[256] = {};
+    GetKeyboardState(keys);
+    keys[VK_CONTROL] = 0x80;
+    SetKeyboardState(keys);
+    formtest::Key(b().txtScript.Hwnd(), WM_KEYDOWN, 'X');
+    keys[VK_CONTROL] = 0;
+    SetKeyboardState(keys);
+    Pump();
     EXPECT_FALSE(b().Loaded());
 }
 
