@@ -129,4 +129,22 @@ protected:
     static bool Topmost(HWND w) { return (GetWindowLongA(w, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }
 };
 
+// The Win32 game input and clock for the lifetime of the object, so typing
+// reaches a real stand-in window; the other services stay doubles.
+class RealInput {
+public:
+    RealInput() {
+        const platform::Services doubles = platform::Current();
+        platform::win32::InstallWin32Services();
+        const platform::Services win32 = platform::Current();
+        previous_ = platform::Install({win32.game, win32.clock, doubles.settings, doubles.prompts, doubles.shell});
+    }
+    ~RealInput() { platform::Install(previous_); }
+    RealInput(const RealInput&) = delete;
+    RealInput& operator=(const RealInput&) = delete;
+
+private:
+    platform::Services previous_;
+};
+
 }  // namespace mwtest

@@ -1,5 +1,7 @@
 // Keyboard navigation and the name boxes of the main window, and typing into
 // an in-process game-client stand-in through the real Win32 input.
+#include <optional>
+
 #include "common/standin.h"
 #include "harness.h"
 
@@ -99,17 +101,14 @@ TEST_F(MainWindowTest, NameBoxRefreshesOnceWhenLeftAfterTyping) {
 
 class RealTyping : public MainWindowTest {
 protected:
-    platform::Services previous;
+    std::optional<mwtest::RealInput> real;
     void SetUp() override {
         MainWindowTest::SetUp();
-        const platform::Services doubles = platform::Current();
-        platform::win32::InstallWin32Services();
-        const platform::Services win32 = platform::Current();
-        previous = platform::Install({win32.game, win32.clock, doubles.settings, doubles.prompts, doubles.shell});
+        real.emplace();
     }
     void TearDown() override {
         MainWindowTest::TearDown();
-        platform::Install(previous);
+        real.reset();
     }
 };
 

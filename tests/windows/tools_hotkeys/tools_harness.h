@@ -37,22 +37,6 @@ protected:
     static int Id(tools::HotkeyKind k) { return tools::gMainHotkeys->Id(k); }
 };
 
-// The Win32 game input and clock (typing reaches a real stand-in window);
-// settings and prompts stay doubles.
-class RealInput {
-public:
-    RealInput() {
-        const platform::Services doubles = platform::Current();
-        platform::win32::InstallWin32Services();
-        const platform::Services win32 = platform::Current();
-        previous_ = platform::Install({win32.game, win32.clock, doubles.settings, doubles.prompts, doubles.shell});
-    }
-    ~RealInput() { platform::Install(previous_); }
-    RealInput(const RealInput&) = delete;
-    RealInput& operator=(const RealInput&) = delete;
-
-private:
-    platform::Services previous_;
-};
+using mwtest::RealInput;
 
 }  // namespace tooltest
