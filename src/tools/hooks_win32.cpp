@@ -41,11 +41,12 @@ void InstallHooks() {
 
     gHotkeyActions.speech = [] { MainForm().SpeechHotkey(); };
     gHotkeyActions.screenshot = [] { mainwindow::CallHook(mainwindow::gHooks.takeScreenshot); };
-    // While a modal dialog holds the main window the press is ignored: the
-    // edit box would open beside a window that waits for an answer.
+    // While a modal dialog is open the press is ignored: the edit box would
+    // open beside a window that waits for an answer.
     gHotkeyActions.editBox = [] {
-        const HWND main = MainForm().Hwnd();
-        if (main && IsWindowEnabled(main)) ShowEditBox(reinterpret_cast<platform::WindowHandle>(main));
+        for (const forms::Form* f : forms::AllForms())
+            if (f->IsModal()) return;
+        ShowEditBox(reinterpret_cast<platform::WindowHandle>(MainForm().Hwnd()));
     };
 }
 

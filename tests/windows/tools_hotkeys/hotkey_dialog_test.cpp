@@ -159,3 +159,33 @@ TEST_F(HotkeyDialog, CancelForgetsEverything) {
 }
 
 }  // namespace
+
+namespace {
+
+// While the dialog is open the hook keeps answering with the old settings;
+// the edit box does not open beside a modal dialog.
+TEST_F(HotkeyDialog, HotkeysWhileTheDialogIsOpen) {
+    fx.settings.Set("Options", "Autoterminate Pending Speech", "0");
+    StoreHotkey("Hotkey", "Enabled", false, false, false, 121);
+    StoreHotkey("Edit Box", "Enabled", true, false, false, 121);  // Ctrl+F10
+    auto& f = Open({"One", "Two"});
+    f.chkYell.Value(0);
+    formtest::ModalDriver<frmHotkey> drive({
+        [&](frmHotkey& d) {
+            d.chkEnable.Value(forms::vbUnchecked);  // not yet confirmed
+            SendHotkey(Id(HotkeyKind::Speech), 0, VK_F10);
+            SendHotkey(Id(HotkeyKind::EditBox), MOD_CONTROL, VK_F10);
+        },
+        [](frmHotkey& d) { d.cmdCancel.Value(true); },
+    });
+    f.MOptionsHotkey.onClick();
+    EXPECT_FALSE(drive.LeftOpen());
+    EXPECT_EQ(Typed(), "One\r");
+    EXPECT_FALSE(forms::Instance<frmEdit>().Loaded());
+    // Afterwards the edit box opens again.
+    SendHotkey(Id(HotkeyKind::EditBox), MOD_CONTROL, VK_F10);
+    EXPECT_TRUE(forms::Instance<frmEdit>().Loaded());
+    forms::Instance<frmEdit>().Unload();
+}
+
+}  // namespace
