@@ -15,18 +15,16 @@
 #include "platform/forms/forms.h"
 #include "platform/fs.h"
 #include "platform/win32/services_win32.h"
+#include "platform/win32/version_info.h"
 #include "tools/hooks.h"
-#include "welcome/frmIntro.h"
 #include "welcome/frmTip.h"
 #include "welcome/welcome.h"
 
 namespace {
 
 std::string ExeFolder() {
-    char path[MAX_PATH * 2] = {};
-    const DWORD n = GetModuleFileNameA(nullptr, path, static_cast<DWORD>(sizeof path));
-    if (n == 0 || n >= sizeof path) return ".";
-    return fsx::FolderOf(std::string(path, n));
+    const std::string exe = platform::win32::OwnExePath();
+    return exe.empty() ? "." : fsx::FolderOf(exe);
 }
 
 // Ends the process at once: no window's unload runs, nothing is saved.
@@ -36,23 +34,12 @@ std::string ExeFolder() {
 // registrations and the three atoms. The in-game tools fill the hook.
 void ReleaseHotkeysAndHook() { mainwindow::CallHook(mainwindow::gHooks.releaseHotkeysAndHook); }
 
-// The about box (frmAbout), modal: not built yet.
-void ShowAboutBox() {}
-
-// The credits window (frmCredits), modal: not built yet.
-void ShowCredits() {}
-
 void WireWindows() {
-    welcome::gShowMainWindow = [] { forms::Instance<frmVowlark>().Show(forms::vbModeless); };
-    welcome::gShowAboutBox = ShowAboutBox;
-    welcome::gShowCredits = ShowCredits;
+    welcome::InstallHooks();
 
     auto& hooks = mainwindow::gHooks;
-    hooks.showWelcomeModal = [] { forms::Instance<frmIntro>().Show(forms::vbModal); };
     hooks.showDynamicVariables = [] { forms::Instance<frmDynamic>().Show(forms::vbModal); };
     hooks.showUnattendedDialog = ShowUnattendedDialog;
-    hooks.showAbout = ShowAboutBox;
-    hooks.showCredits = ShowCredits;
     hooks.mainWindowClosed = [] { PostQuitMessage(0); };
     authoring::InstallHooks();
     tools::InstallHooks();

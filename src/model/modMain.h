@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/seam.h"
+#include "vowlark_build.h"
 
 namespace modMain {
 
@@ -17,7 +18,8 @@ inline const std::string gAppTitle = "Vowlark";  // message-box title
 inline const std::string gAppName = "Vowlark";   // settings application name
 inline std::string gHelpFile;                    // set by the main window's load; empty before
 
-constexpr int kVersionMajor = 3, kVersionMinor = 1, kVersionRevision = 0;
+constexpr int kVersionMajor = VOWLARK_VERSION_MAJOR, kVersionMinor = VOWLARK_VERSION_MINOR,
+              kVersionRevision = VOWLARK_VERSION_PATCH;
 
 // "3.1.0".
 std::string VersionText();

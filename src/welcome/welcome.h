@@ -18,4 +18,8 @@ inline std::function<void()> gShowMainWindow;
 inline std::function<void()> gShowAboutBox;
 inline std::function<void()> gShowCredits;
 
+// Wires the welcome windows (tip, welcome, about, credits, ship) to each other
+// and to the main window's hooks; the program calls it once at start.
+void InstallHooks();
+
 }  // namespace welcome

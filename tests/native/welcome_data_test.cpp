@@ -12,6 +12,7 @@
 #include "model/modMain.h"
 #include "model/modScript.h"
 #include "platform/fs.h"
+#include "welcome/credits.h"
 #include "welcome/tips.h"
 
 namespace {
@@ -63,6 +64,25 @@ TEST(ShippedData, TipFileHoldsOneUsefulTipPerLine) {
         EXPECT_EQ(tip, text::Trim(tip));
         EXPECT_GT(tip.size(), 20u) << tip;
     }
+}
+
+// Every line counts (the format has no comments): each is a title or a detail
+// that fits the window at full size (27-point bold: about 28 characters).
+TEST(ShippedData, CreditsFileGivesCreditsWithDetailsAfterTheBuiltInOne) {
+    const std::string path = Path(welcome::kCreditsFileName);
+    ExpectCrLfLines(path);
+    const welcome::CCredits credits = welcome::LoadCredits(path);
+    ASSERT_GE(credits.size(), 3u);
+    EXPECT_EQ(credits[0].CreditDetails, welcome::BuiltInCredit().CreditDetails) << "lines before the first title";
+    for (const auto& d : credits[0].CreditDetails) EXPECT_LE(d.size(), 28u) << d;
+    std::size_t lines = 0;
+    for (std::size_t i = 1; i < credits.size(); ++i) {
+        EXPECT_FALSE(credits[i].CreditDetails.empty()) << credits[i].CreditTitle;
+        EXPECT_EQ(credits[i].CreditTitle, text::Trim(credits[i].CreditTitle));
+        lines += 1 + credits[i].CreditDetails.size();
+        for (const auto& d : credits[i].CreditDetails) EXPECT_LE(d.size(), 28u) << d;
+    }
+    EXPECT_EQ(lines, text::SplitLines(Bytes(path)).size());
 }
 
 TEST(ShippedData, CharacterTableChangesOnlyCharactersBeyondAscii) {

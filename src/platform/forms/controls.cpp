@@ -40,6 +40,13 @@ void Label::Create(HWND parent) {
     MakeWindow(parent, 0, "STATIC", s_.caption, Style());
 }
 
+bool Label::OnMessage(UINT msg, WPARAM, LPARAM, LRESULT& result) {
+    if (msg != WM_SETCURSOR || !s_.handPointer) return false;
+    SetCursor(LoadCursor(nullptr, IDC_HAND));
+    result = TRUE;
+    return true;
+}
+
 void Label::FitToText() {
     RECT r{0, 0, s_.wordWrap ? ToPixelsX(Width()) : 0, 0};
     {

@@ -511,6 +511,7 @@ public:
         bool autoSize = false;
         bool wordWrap = true;
         bool border = false;               // fixed single border
+        bool handPointer = false;          // a link: the hand-shaped mouse pointer
         FORMS_ARGS_TAIL
     };
     Label(Container* parent, Args a, int index = -1);
@@ -532,6 +533,7 @@ protected:
     void Reset() override { s_ = d_; }
     void OnCommand(int code) override;
     HBRUSH OnCtlColor(HDC dc) override;
+    bool OnMessage(UINT msg, WPARAM w, LPARAM l, LRESULT& result) override;
     bool WantsToolTipWindow() const override { return true; }
 
 private:

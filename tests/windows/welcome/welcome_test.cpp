@@ -11,6 +11,7 @@
 
 #include "common/formtest.h"
 #include "doubles/doubles.h"
+#include "welcome/closing.h"
 #include "model/modMain.h"
 #include "model/modScript.h"
 #include "platform/forms/forms.h"
@@ -26,37 +27,9 @@ const std::vector<std::string> kTips = {"First tip", "  Second tip, indented", "
 
 using formtest::Click;
 using formtest::Pump;
-
-// The ways a user closes a dialog: they must all act alike.
-enum class CloseBy { OK, Esc, Enter, CloseBox };
-const char* Name(CloseBy c) {
-    switch (c) {
-        case CloseBy::OK: return "OK";
-        case CloseBy::Esc: return "Esc";
-        case CloseBy::Enter: return "Enter";
-        case CloseBy::CloseBox: return "close box";
-    }
-    return "";
-}
-
-// Keys go to a control that is not a button, so Enter means the default button.
-void CloseWith(forms::Form& f, forms::CommandButton& ok, forms::Control& keyTarget, CloseBy how) {
-    switch (how) {
-        case CloseBy::OK: Click(ok); break;
-        case CloseBy::Esc:
-        case CloseBy::Enter: {
-            const WPARAM vk = how == CloseBy::Esc ? VK_ESCAPE : VK_RETURN;
-            keyTarget.SetFocus();
-            formtest::PostKey(keyTarget.Hwnd(), vk);
-            Pump();
-            break;
-        }
-        case CloseBy::CloseBox:
-            PostMessageA(f.Hwnd(), WM_SYSCOMMAND, SC_CLOSE, 0);
-            Pump();
-            break;
-    }
-}
+using welcometest::CloseBy;
+using welcometest::CloseWith;
+using welcometest::Name;
 
 class WelcomeWindows : public ::testing::Test {
 protected:
