@@ -8,6 +8,7 @@
 #include "authoring/hooks.h"
 #include "mainwindow/frmDynamic.h"
 #include "mainwindow/frmMacro.h"
+#include "mainwindow/form_services.h"
 #include "mainwindow/frmVowlark.h"
 #include "mainwindow/integration.h"
 #include "model/modMain.h"
@@ -60,9 +61,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
 
     // Every wait of the program goes through the forms' key handling.
     platform::win32::SetMessageFilter(&forms::PreTranslate);
-    forms::SetHelpHandler([](forms::Form& f) {
-        modMain::ShowFormHelp(reinterpret_cast<platform::WindowHandle>(f.Hwnd()), f.HelpContextID());
-    });
+    mainwindow::InstallFormServices();
     WireWindows();
 
     // The first window. With tips off its load closes it again at once, and

@@ -132,5 +132,5 @@ void frmDynamic::cmdClear_Click() {
 void frmDynamic::cmdOK_Click() { Unload(); }
 
 void frmDynamic::cdmHelp_Click() {
-    modMain::ShowFormHelp(reinterpret_cast<platform::WindowHandle>(Hwnd()), HelpContextID());
+    forms::ShowHelp(*this);
 }

@@ -31,7 +31,7 @@ frmIndex::frmIndex()
       MoveTimer(this, {.name = "MoveTimer", .interval = 500}) {
     cmdGoto.onClick = [this] { SelectIndex(); };
     lstIndex.onDblClick = [this] { SelectIndex(); };
-    cdmHelp.onClick = [this] { modMain::ShowFormHelp(reinterpret_cast<platform::WindowHandle>(Hwnd()), kHelpContext); };
+    cdmHelp.onClick = [this] { forms::ShowHelp(*this); };
     MoveTimer.onTimer = [this] { MoveTimer_Timer(); };
 }
 

@@ -32,7 +32,7 @@ void frmMacro::cdmOk_Click() {
 void frmMacro::cmdCancel_Click() { Unload(); }
 
 void frmMacro::cdmHelp_Click() {
-    modMain::ShowFormHelp(reinterpret_cast<platform::WindowHandle>(Hwnd()), HelpContextID());
+    forms::ShowHelp(*this);
 }
 
 void ShowUnattendedDialog() { forms::Instance<frmMacro>().Show(forms::vbModal); }

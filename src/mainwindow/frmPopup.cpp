@@ -47,18 +47,13 @@ void frmPopup::Form_Load() {
     Left(x);
     Top(y);
     lblMsg.Caption(gPopupText);
-    SetWindowPos(Hwnd(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE);
+    TopMost(true);
 }
 
 void frmPopup::Form_Unload(int& /*cancel*/) {
-    try {
-        auto& s = platform::Settings();
-        s.SaveSetting(modMain::gAppName, "Options", "Popup X Position",
-                      std::to_string(optionsettings::ToInt32(Left())));
-        s.SaveSetting(modMain::gAppName, "Options", "Popup Y Position",
-                      std::to_string(optionsettings::ToInt32(Top())));
-    } catch (...) {
-        // A refused write must not keep the message open.
-    }
-    SetWindowPos(Hwnd(), HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE);
+    // A refused write must not keep the message open: its result is not asked.
+    auto& s = platform::Settings();
+    s.SaveSetting(modMain::gAppName, "Options", "Popup X Position", std::to_string(optionsettings::ToInt32(Left())));
+    s.SaveSetting(modMain::gAppName, "Options", "Popup Y Position", std::to_string(optionsettings::ToInt32(Top())));
+    TopMost(false);
 }

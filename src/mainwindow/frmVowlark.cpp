@@ -37,39 +37,16 @@ const char kEndOfScript[] = "End of script, clicking on Speak again will start o
 const char kRestoreQuestion[] = "Do you really want to restore selected rows to the default configuration?";
 const char kLoadFirst[] = "Please load a script file first.";
 
-HWND ZOrderValue(std::int32_t order) { return reinterpret_cast<HWND>(static_cast<INT_PTR>(order)); }
-
-// Only the window order changes (flags 3: no move, no size).
-void GiveOrder(HWND w, std::int32_t order) {
-    if (w) SetWindowPos(w, ZOrderValue(order), 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE);
-}
-
-// Messages that fill a long list go straight to the list box's own window
-// procedure: the toolkit's subclass costs a property lookup per message,
-// which under Wine turns a 32,767-line fill into many seconds.
-class DirectList {
-public:
-    explicit DirectList(HWND h)
-        : h_(h), proc_(h ? reinterpret_cast<WNDPROC>(GetClassLongPtrA(h, GCLP_WNDPROC)) : nullptr) {}
-    LRESULT Send(UINT msg, WPARAM w, LPARAM l) const {
-        return proc_ ? CallWindowProcA(proc_, h_, msg, w, l) : SendMessageA(h_, msg, w, l);
-    }
-
-private:
-    HWND h_;
-    WNDPROC proc_;
-};
-void GiveOrder(platform::WindowHandle w, std::int32_t order) { GiveOrder(reinterpret_cast<HWND>(w), order); }
+// The window order gWindowZOrder stands for: -1 topmost, -2 not.
+bool OnTop() { return gWindowZOrder == -1; }
+// A tool window shown through a hook takes the main window's order.
+void GiveOrder(platform::WindowHandle w) { forms::TopMost(reinterpret_cast<HWND>(w), OnTop()); }
 
 std::string Option(const std::string& section, const std::string& key, const std::string& def) {
-    try {
-        return platform::Settings().GetSetting(modMain::gAppName, section, key, def);
-    } catch (...) {
-        return def;
-    }
+    return platform::Settings().GetSetting(modMain::gAppName, section, key, def);
 }
 
-// Runs every step even when one fails.
+// The sending steps of a spoken line go on when one fails.
 template <class F>
 void Try(F f) {
     try {
@@ -293,44 +270,24 @@ void frmVowlark::ShowLanguage() {
     gListReady = false;
     lstDuzavuz.Clear();
     index.lstIndex.Clear();
-    try {
-        {
-            std::size_t chars = 0;
-            for (const DuzavuzRow& r : gScript.Rows) chars += r.WText.size() + 1;
-            // One redraw at the end, storage reserved up front; the click
-            // handler runs once afterwards, not once per line.
-            auto fill = lstDuzavuz.BeginFill(gScript.Rows.Count(),
-                                             static_cast<int>(chars < 0x7FFFFFF ? chars : 0x7FFFFFF));
-            const DirectList list(lstDuzavuz.Hwnd());
-            // Marks go on run by run: one message per stretch of spoken rows.
-            int line = 0, runStart = -1;
-            const auto markRun = [&] {
-                const bool ok = runStart < 0 ||
-                                list.Send(LB_SELITEMRANGEEX, static_cast<WPARAM>(runStart), line - 1) >= 0;
-                runStart = -1;
-                return ok;
-            };
-            for (const DuzavuzRow& r : gScript.Rows) {
-                const LRESULT at = list.Send(LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(r.WText.c_str()));
-                if (at < 0) {
-                    markRun();
-                    return;
-                }
-                if (r.IsComment) {
-                    if (!markRun()) return;
-                } else if (runStart < 0) {
-                    runStart = line;
-                }
-                ++line;
-            }
-            if (!markRun()) return;
+    {
+        std::size_t chars = 0;
+        for (const DuzavuzRow& r : gScript.Rows) chars += r.WText.size() + 1;
+        // One redraw at the end, storage reserved up front; the click handler
+        // runs once afterwards, not once per line.
+        auto fill = lstDuzavuz.BeginFill(gScript.Rows.Count(), static_cast<int>(chars < 0x7FFFFFF ? chars : 0x7FFFFFF));
+        int lines = 0;
+        for (const DuzavuzRow& r : gScript.Rows) {
+            if (!fill.Add(r.WText)) break;
+            ++lines;
         }
-        {
-            auto fill = index.lstIndex.BeginFill(gIndexEntries.Count());
-            for (const IndexEntry& e : gIndexEntries) index.lstIndex.AddItem(e.IText);
-        }
-    } catch (...) {
-        return;
+        // A line the list refused ends the fill as any failure here does:
+        // silently, the list as far as filled.
+        if (!MarkSpokenRows(fill, lines) || lines < gScript.Rows.Count()) return;
+    }
+    {
+        auto fill = index.lstIndex.BeginFill(gIndexEntries.Count());
+        for (const IndexEntry& e : gIndexEntries) index.lstIndex.AddItem(e.IText);
     }
     gListReady = true;
     if (lstDuzavuz.ListCount() > 0) {
@@ -340,6 +297,20 @@ void frmVowlark::ShowLanguage() {
         index.cmdGoto.Enabled(false);
     }
     lstDuzavuz_Click();
+}
+
+bool frmVowlark::MarkSpokenRows(forms::ListBox::FillGuard& fill, int lines) {
+    const auto spoken = [](int line) {
+        const DuzavuzRow* r = RowAt(line + 1);
+        return r && !r->IsComment;
+    };
+    // One message per stretch of rows of one kind.
+    for (int start = 0, end = 0; start < lines; start = end) {
+        const bool on = spoken(start);
+        while (end < lines && spoken(end) == on) ++end;
+        if (!fill.Mark(start, end - 1, on)) return false;
+    }
+    return true;
 }
 
 void frmVowlark::lstDuzavuz_Click() {
@@ -514,9 +485,7 @@ void frmVowlark::ShowPopup(const std::string& text) {
         mAutoPausedByPopup = true;
     }
     gPopupText = text;
-    GiveOrder(Hwnd(), -2);
-    Try([] { forms::Instance<frmPopup>().Show(forms::vbModal); });
-    GiveOrder(Hwnd(), gWindowZOrder);
+    StepBackAround([] { forms::Instance<frmPopup>().Show(forms::vbModal); }, OnTop);
     // Unattended speech stopped while the message was open stays stopped.
     if (wasRunning && mAutoPausedByPopup) tmrSpeak.Enabled(true);
     mAutoPausedByPopup = false;
@@ -541,11 +510,7 @@ void frmVowlark::MOptionsRestore_Click() {
     const int current = lstDuzavuz.ListIndex();
     if (platform::Prompts().MsgBox(kRestoreQuestion, platform::vbYesNo, modMain::gAppTitle) == platform::vbYes) {
         auto fill = lstDuzavuz.BeginFill();
-        const DirectList list(lstDuzavuz.Hwnd());
-        for (int i = lstDuzavuz.ListCount() - 1; i >= 0; --i) {
-            const DuzavuzRow* r = RowAt(i + 1);
-            list.Send(LB_SETSEL, r && !r->IsComment, i);
-        }
+        MarkSpokenRows(fill, lstDuzavuz.ListCount());
     }
     lstDuzavuz.ListIndex(-1);
     lstDuzavuz.ListIndex(current);
@@ -555,7 +520,7 @@ void frmVowlark::MOptionsRestore_Click() {
 void frmVowlark::MOptionsTop_Click() {
     MOptionsTop.Checked(!MOptionsTop.Checked());
     gWindowZOrder = MOptionsTop.Checked() ? -1 : -2;
-    GiveOrder(Hwnd(), gWindowZOrder);
+    TopMost(OnTop());
 }
 
 void frmVowlark::MOptionsVertical_Click() {
@@ -596,46 +561,35 @@ bool frmVowlark::AutoSpeechOn() const { return tmrSpeak.Enabled() || mAutoPaused
 void frmVowlark::StartUnattended(std::int32_t interval) {
     tmrLearn.Enabled(false);
     MOptionsLearning.Checked(false);
-    lblDebug.Visible(true);
     gSpeakElapsed = 0;
     gSpeechInterval = interval;
-    Try([&] {
-        platform::Settings().SaveSetting(modMain::gAppName, "Options", "Speech Interval", std::to_string(interval));
-    });
-    MFileAbout.Enabled(false);
-    MOptionsDefine.Enabled(false);
-    MOptionsRestore.Enabled(false);
-    MOptionsUnattanded.Caption("Stop &Unattended Speech");
-    MOptionsLearning.Checked(false);
-    MOptionsLearning.Enabled(false);
-    txtBride.Enabled(false);
-    txtGroom.Enabled(false);
-    MFileScript.Enabled(false);
-    cmdBrowse.Enabled(false);
-    cmdSpeak.Caption("&Stop");
-    tmrSpeak.Interval(modUnattended::kSpeechTimerInterval);
-    tmrSpeak.Enabled(true);
-    txtNext.BackColor(kLockedYellow);
-    txtNext.Enabled(false);
+    // A refused write only means the interval is not remembered.
+    platform::Settings().SaveSetting(modMain::gAppName, "Options", "Speech Interval", std::to_string(interval));
+    SetUnattended(true);
 }
 
 void frmVowlark::StopAutoSpeech() {
-    if (!AutoSpeechOn()) return;
+    if (AutoSpeechOn()) SetUnattended(false);
+}
+
+void frmVowlark::SetUnattended(bool on) {
     mAutoPausedByPopup = false;
-    tmrSpeak.Enabled(false);
-    lblDebug.Visible(false);
-    cmdSpeak.Caption("&Speak");
-    txtNext.BackColor(kWhite);
-    txtNext.Enabled(true);
-    txtBride.Enabled(true);
-    txtGroom.Enabled(true);
-    MOptionsUnattanded.Caption("&Unattended Speech...");
-    MFileScript.Enabled(true);
-    cmdBrowse.Enabled(true);
-    MFileAbout.Enabled(true);
-    MOptionsDefine.Enabled(true);
-    MOptionsRestore.Enabled(true);
-    MOptionsLearning.Enabled(true);
+    lblDebug.Visible(on);
+    MFileAbout.Enabled(!on);
+    MOptionsDefine.Enabled(!on);
+    MOptionsRestore.Enabled(!on);
+    MOptionsUnattanded.Caption(on ? "Stop &Unattended Speech" : "&Unattended Speech...");
+    if (on) MOptionsLearning.Checked(false);
+    MOptionsLearning.Enabled(!on);
+    txtBride.Enabled(!on);
+    txtGroom.Enabled(!on);
+    MFileScript.Enabled(!on);
+    cmdBrowse.Enabled(!on);
+    cmdSpeak.Caption(on ? "&Stop" : "&Speak");
+    if (on) tmrSpeak.Interval(modUnattended::kSpeechTimerInterval);
+    tmrSpeak.Enabled(on);
+    txtNext.BackColor(on ? kLockedYellow : kWhite);
+    txtNext.Enabled(!on);
 }
 
 void frmVowlark::MOptionsUnattanded_Click() {
@@ -647,9 +601,7 @@ void frmVowlark::MOptionsUnattanded_Click() {
         StopAutoSpeech();
         return;
     }
-    GiveOrder(Hwnd(), -2);
-    CallHook(gHooks.showUnattendedDialog);
-    GiveOrder(Hwnd(), gWindowZOrder);
+    StepBackAround([] { CallHook(gHooks.showUnattendedDialog); }, OnTop);
     lstDuzavuz_Click();
 }
 
@@ -720,16 +672,6 @@ void frmVowlark::txtBride_LostFocus() {
 // ---------------------------------------------------------------------------
 // Windows opened from the main window; Save As and the save prompt.
 
-namespace {
-// Dialogs: the main window steps back while one is open.
-template <class F>
-void ModalRule(HWND main, F show) {
-    GiveOrder(main, -2);
-    Try(show);
-    GiveOrder(main, gWindowZOrder);
-}
-}  // namespace
-
 bool frmVowlark::SavePromptGoesOn() {
     return modSaveAs::SavePrompt([this](const std::string& name) { txtFile.Text(name); }) ==
            modSaveAs::PromptResult::GoOn;
@@ -741,12 +683,12 @@ void frmVowlark::MFileSaveas_Click() {
 
 void frmVowlark::MFileScript_Click() {
     if (!SavePromptGoesOn()) return;
-    ModalRule(Hwnd(), [] { CallHook(gHooks.showScriptBrowser); });
+    StepBackAround([] { CallHook(gHooks.showScriptBrowser); }, OnTop);
 }
 
 void frmVowlark::MFileWizard_Click() {
     if (!SavePromptGoesOn()) return;
-    ModalRule(Hwnd(), [] { CallHook(gHooks.showWizard); });
+    StepBackAround([] { CallHook(gHooks.showWizard); }, OnTop);
 }
 
 void frmVowlark::MFileQuit_Click() { Unload(); }
@@ -760,15 +702,15 @@ void frmVowlark::MViewIndex_Click() {
 }
 
 void frmVowlark::MViewButtonBar_Click() {
-    GiveOrder(CallHook(gHooks.showButtonBar, reinterpret_cast<platform::WindowHandle>(Hwnd())), gWindowZOrder);
+    GiveOrder(CallHook(gHooks.showButtonBar, reinterpret_cast<platform::WindowHandle>(Hwnd())));
 }
 
 void frmVowlark::MViewGestureBar_Click() {
-    GiveOrder(CallHook(gHooks.showGestureBar, reinterpret_cast<platform::WindowHandle>(Hwnd())), gWindowZOrder);
+    GiveOrder(CallHook(gHooks.showGestureBar, reinterpret_cast<platform::WindowHandle>(Hwnd())));
 }
 
 void frmVowlark::MViewEFBook_Click() {
-    GiveOrder(CallHook(gHooks.showBookWriter, reinterpret_cast<platform::WindowHandle>(Hwnd())), gWindowZOrder);
+    GiveOrder(CallHook(gHooks.showBookWriter, reinterpret_cast<platform::WindowHandle>(Hwnd())));
 }
 
 void frmVowlark::MViewEdit_Click() {
@@ -776,15 +718,15 @@ void frmVowlark::MViewEdit_Click() {
 }
 
 void frmVowlark::MViewDynamic_Click() {
-    ModalRule(Hwnd(), [] { CallHook(gHooks.showDynamicVariables); });
+    StepBackAround([] { CallHook(gHooks.showDynamicVariables); }, OnTop);
 }
 
 void frmVowlark::MOptionsHotkey_Click() {
-    ModalRule(Hwnd(), [] { CallHook(gHooks.showHotkeyOptions); });
+    StepBackAround([] { CallHook(gHooks.showHotkeyOptions); }, OnTop);
 }
 
 void frmVowlark::MOptionsDefine_Click() {
-    ModalRule(Hwnd(), [] { CallHook(gHooks.showVariablesEditor); });
+    StepBackAround([] { CallHook(gHooks.showVariablesEditor); }, OnTop);
     RefreshScript();
     lstDuzavuz_Click();
 }
@@ -792,23 +734,22 @@ void frmVowlark::MOptionsDefine_Click() {
 void frmVowlark::MScreenScresnshot_Click() { CallHook(gHooks.takeScreenshot); }
 
 void frmVowlark::MHelpContents_Click() {
-    Try([this] {
-        platform::Shell().ShellExecute(reinterpret_cast<platform::WindowHandle>(Hwnd()), "open", modMain::gHelpFile,
-                                       "", modMain::gAppPath, SW_SHOWNORMAL);
-    });
+    // Whatever the shell answers, nothing is reported.
+    platform::Shell().ShellExecute(reinterpret_cast<platform::WindowHandle>(Hwnd()), "open", modMain::gHelpFile, "",
+                                   modMain::gAppPath, SW_SHOWNORMAL);
 }
 
 void frmVowlark::MFileAbout_Click() {
     const std::string phrase = text::UCase(txtNext.Text());
     if (phrase == "PLUMB TEAKS!" || phrase == "! PLUMB TEAKS!") {
-        GiveOrder(CallHook(gHooks.showShip), -1);
+        forms::TopMost(reinterpret_cast<HWND>(CallHook(gHooks.showShip)), true);
         return;
     }
-    ModalRule(Hwnd(), [] { CallHook(gHooks.showAbout); });
+    StepBackAround([] { CallHook(gHooks.showAbout); }, OnTop);
 }
 
 void frmVowlark::MHelpCredits_Click() {
-    ModalRule(Hwnd(), [] { CallHook(gHooks.showCredits); });
+    StepBackAround([] { CallHook(gHooks.showCredits); }, OnTop);
 }
 
 // ---------------------------------------------------------------------------
@@ -834,12 +775,12 @@ void frmVowlark::MOptionsTiny_Click() {
     mSavedWidth = saved.width;
     mTinySpeakTop = saved.speakTop;
     mSavedNextTop = saved.nextTop;
-    Try([&] {
+    {
         MFile.Visible(false);
         MOPtions.Visible(false);
         for (forms::Control* c : Controls())
-            if (c->HasVisible()) Try([c] { c->Visible(false); });
-        for (forms::MenuItem* m : Menus()) Try([m] { m->Visible(false); });
+            if (c->HasVisible()) c->Visible(false);
+        for (forms::MenuItem* m : Menus()) m->Visible(false);
         cmdSpeak.Visible(true);
         txtNext.Visible(true);
         chkYell.Visible(true);
@@ -855,17 +796,17 @@ void frmVowlark::MOptionsTiny_Click() {
         Width(p.windowWidth);
         ShowTitleBar(false);
         Height(p.windowHeight);
-    });
+    }
 }
 
 void frmVowlark::RestoreOriginalSize() {
     if (mTinySpeakTop == 0) return;
-    Try([&] {
+    {
         ShowTitleBar(true);
         for (forms::Control* c : Controls())
-            if (c->HasVisible()) Try([c] { c->Visible(true); });
+            if (c->HasVisible()) c->Visible(true);
         lblDebug.Visible(tmrLearn.Enabled() || AutoSpeechOn());
-        for (forms::MenuItem* m : Menus()) Try([m] { m->Visible(true); });
+        for (forms::MenuItem* m : Menus()) m->Visible(true);
         MResize.Visible(false);
         MViewAddressBook.Visible(false);
         MOptionsAutoPatch.Visible(false);
@@ -881,16 +822,13 @@ void frmVowlark::RestoreOriginalSize() {
         lblUnicode.Visible(!MOptionsUnicode.Checked());
         Height(p.windowHeight);
         Width(p.windowWidth);
-    });
+    }
     mTinySpeakTop = 0;
 }
 
 void frmVowlark::ShowTitleBar(bool show) {
     gTitleBarHidden = !show;
-    HWND h = Hwnd();
-    RECT r{};
-    GetWindowRect(h, &r);
-    std::uint32_t style = static_cast<std::uint32_t>(GetWindowLongA(h, GWL_STYLE));
+    std::uint32_t style = WindowStyle();
     if (show) {
         Caption(Tag());
         style = modTinyLayout::TitleBarStyle(style, true, {ControlBox(), MaxButton(), MinButton(), !Caption().empty()});
@@ -899,8 +837,7 @@ void frmVowlark::ShowTitleBar(bool show) {
         Caption("");
         style = modTinyLayout::TitleBarStyle(style, false, {});
     }
-    SetWindowLongA(h, GWL_STYLE, static_cast<LONG>(style));
-    SetWindowPos(h, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top, modTinyLayout::kFrameChangedFlags);
+    WindowStyle(style);
     Refresh();
     Form_Resize();
 }
@@ -922,6 +859,13 @@ void frmVowlark::Form_DblClick() { RestoreOriginalSize(); }
 // ---------------------------------------------------------------------------
 // Start-up and shut-down.
 
+std::vector<std::pair<bool optionsettings::Options::*, forms::MenuItem*>> frmVowlark::MenuFlags() {
+    using O = optionsettings::Options;
+    return {{&O::onTop, &MOptionsTop},           {&O::vertical, &MOptionsVertical},
+            {&O::popup, &MOptionsPopup},         {&O::autoterminate, &MOptionsAuto},
+            {&O::skipEmote, &MOptionsEmote},     {&O::skipParty, &MOptionsVevezizav}};
+}
+
 void frmVowlark::Form_Load() {
     CallHook(gHooks.resetEditBoxHistory);
     mFirstActivation = true;
@@ -933,28 +877,21 @@ void frmVowlark::Form_Load() {
     gTitleBarHidden = false;
     gListReady = false;
     gDynamicVars = std::make_shared<CustVars>();
-    Try([] { modScript::CheckLastUsedVersion(); });
+    modScript::CheckLastUsedVersion();
     modMain::gHelpFile = modMain::gAppPath + "\\Vowlark.hlp";
     if (Option("Options", "Last Installed Version", "") != modMain::VersionText()) CallHook(gHooks.showWelcomeModal);
-    Try([] { modMain::LoadUnicodeTable(); });
+    modMain::LoadUnicodeTable();
     chkYell.Top(cmdSpeak.Top());
 
-    const optionsettings::StartupOptions o =
-        optionsettings::ReadStartupOptions([](const std::string& key, const std::string& def) {
-            return Option("Options", key, def);
-        });
+    const optionsettings::Options o = optionsettings::ReadOptions(
+        [](const std::string& key, const std::string& def) { return Option("Options", key, def); });
     gScript = DuzavuzScript{};
     gScript.sFileName = o.lastScript;
     gSpeechInterval = o.speechInterval;
-    MOptionsTop.Checked(o.onTop);
+    for (const auto& [flag, item] : MenuFlags()) item->Checked(o.*flag);
     gWindowZOrder = o.onTop ? -1 : -2;
-    GiveOrder(Hwnd(), gWindowZOrder);
-    MOptionsVertical.Checked(o.vertical);
+    TopMost(OnTop());
     ArrangeLayout();
-    MOptionsPopup.Checked(o.popup);
-    MOptionsAuto.Checked(o.autoterminate);
-    MOptionsEmote.Checked(o.skipEmote);
-    MOptionsVevezizav.Checked(o.skipParty);
     Left(optionsettings::ClampPosition(o.x, forms::Screen::Width(), Width()));
     Top(optionsettings::ClampPosition(o.y, forms::Screen::Height(), Height()));
 
@@ -991,9 +928,9 @@ void frmVowlark::Form_Activate() {
     if (!mFirstActivation) return;
     mFirstActivation = false;
     if (optionsettings::ReadFlag(Option("Button Bar", "Visible", "0")))
-        GiveOrder(CallHook(gHooks.showButtonBar, platform::WindowHandle{0}), gWindowZOrder);
+        GiveOrder(CallHook(gHooks.showButtonBar, platform::WindowHandle{0}));
     if (optionsettings::ReadFlag(Option("Gesture Bar", "Visible", "0")))
-        GiveOrder(CallHook(gHooks.showGestureBar, platform::WindowHandle{0}), gWindowZOrder);
+        GiveOrder(CallHook(gHooks.showGestureBar, platform::WindowHandle{0}));
 }
 
 void frmVowlark::Form_QueryUnload(int& cancel, int /*unloadMode*/) {
@@ -1009,25 +946,18 @@ void frmVowlark::Form_QueryUnload(int& cancel, int /*unloadMode*/) {
 void frmVowlark::Form_Unload(int& /*cancel*/) {
     CallHook(gHooks.unloadButtonBar);
     CallHook(gHooks.unloadGestureBar);
-    optionsettings::ShutdownOptions o;
-    Try([&] {
-        o.x = optionsettings::ToInt32(Left());
-        o.y = optionsettings::ToInt32(Top());
-    });
-    o.onTop = MOptionsTop.Checked();
-    o.vertical = MOptionsVertical.Checked();
-    o.popup = MOptionsPopup.Checked();
-    o.autoterminate = MOptionsAuto.Checked();
-    o.skipEmote = MOptionsEmote.Checked();
-    o.skipParty = MOptionsVevezizav.Checked();
+    optionsettings::Options o;
+    o.x = optionsettings::ToInt32(Left());
+    o.y = optionsettings::ToInt32(Top());
+    for (const auto& [flag, item] : MenuFlags()) o.*flag = item->Checked();
     o.lastScript = gScript.sFileName;
     o.indexX = gIndexLeft;
     o.indexY = gIndexTop;
     o.indexVisible = gIndexVisible;
-    optionsettings::WriteShutdownOptions(o, [](const std::string& key, const std::string& value) {
-        platform::Settings().SaveSetting(modMain::gAppName, "Options", key, value);
+    optionsettings::WriteOptions(o, [](const std::string& key, const std::string& value) {
+        return platform::Settings().SaveSetting(modMain::gAppName, "Options", key, value);
     });
-    Try([] { forms::Instance<frmIndex>().Unload(); });
+    forms::Instance<frmIndex>().Unload();
     CallHook(gHooks.releaseHotkeysAndHook);
     CallHook(gHooks.unloadEditBox);
     CallHook(gHooks.mainWindowClosed);
@@ -1037,5 +967,5 @@ void frmVowlark::tmrPatcch_Timer() {
     ++mPatchTicks;
     if (mPatchTicks != patchswap::kSwapTick) return;
     tmrPatcch.Enabled(false);
-    Try([] { patchswap::SwapDownloadedPatch(modMain::gAppPath); });
+    patchswap::SwapDownloadedPatch(modMain::gAppPath);
 }

@@ -5,7 +5,10 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "mainwindow/options_settings.h"
 #include "platform/forms/forms.h"
 
 class frmVowlark : public forms::Form {
@@ -140,6 +143,12 @@ private:
     void MOptionsTiny_Click();
     void RestoreOriginalSize();
     void ShowTitleBar(bool show);
+    // Spoken rows marked, comments unmarked, for the first `lines` lines.
+    bool MarkSpokenRows(forms::ListBox::FillGuard& fill, int lines);
+    // What unattended speech locks while it runs and gives back when it stops.
+    void SetUnattended(bool on);
+    // The option menu items stored in "Options", with their fields.
+    std::vector<std::pair<bool optionsettings::Options::*, forms::MenuItem*>> MenuFlags();
     void ResizeMouseDown(int button);
 
     void tmrPatcch_Timer();

@@ -58,16 +58,12 @@ struct Hooks {
 
 inline Hooks gHooks;
 
-// Runs a hook when it is set; a hook that fails does not stop the caller.
+// Runs a hook when it is set; an empty hook does nothing (and gives R()).
 template <class F, class... Args>
 auto CallHook(const F& hook, Args&&... args) -> decltype(hook(std::forward<Args>(args)...)) {
     using R = decltype(hook(std::forward<Args>(args)...));
     if (!hook) return R();
-    try {
-        return hook(std::forward<Args>(args)...);
-    } catch (...) {
-        return R();
-    }
+    return hook(std::forward<Args>(args)...);
 }
 
 }  // namespace mainwindow

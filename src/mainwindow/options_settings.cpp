@@ -47,46 +47,52 @@ std::int32_t ClampPosition(std::int32_t position, double screenSize, double wind
     return 0;
 }
 
-StartupOptions ReadStartupOptions(const Reader& get) {
-    StartupOptions o;
-    o.lastInstalledVersion = get("Last Installed Version", "");
-    o.lastScript = get("Last Script", "");
-    o.speechInterval = ReadSpeechInterval(get("Speech Interval", "5000"));
-    o.onTop = ReadFlag(get("On Top", "1"));
-    o.vertical = ReadFlag(get("Vertical Layout", "0"));
-    o.popup = ReadFlag(get("Popup Messages", "1"));
-    o.autoterminate = ReadFlag(get("Autoterminate Pending Speech", "1"));
-    o.skipEmote = ReadFlag(get("Skip Emote", "0"));
-    o.skipParty = ReadFlag(get("Skip Party Commands", "0"));
-    o.x = ReadWhole(get("X Position", "0"));
-    o.y = ReadWhole(get("Y Position", "0"));
-    o.indexX = ReadWhole(get("Index X Position", "0"));
-    o.indexY = ReadWhole(get("Index Y Position", "0"));
-    o.indexVisible = ReadWholeFlag(get("Index Visible", "1"));
+const std::vector<OptionKey>& OptionKeys() {
+    static const std::vector<OptionKey> keys = {
+        {"X Position", "0", Reading::Whole, &Options::x, true},
+        {"Y Position", "0", Reading::Whole, &Options::y, true},
+        {"On Top", "1", Reading::Flag, &Options::onTop, true},
+        {"Vertical Layout", "0", Reading::Flag, &Options::vertical, true},
+        {"Popup Messages", "1", Reading::Flag, &Options::popup, true},
+        {"Autoterminate Pending Speech", "1", Reading::Flag, &Options::autoterminate, true},
+        {"Skip Emote", "0", Reading::Flag, &Options::skipEmote, true},
+        {"Skip Party Commands", "0", Reading::Flag, &Options::skipParty, true},
+        {"Last Script", "", Reading::Text, &Options::lastScript, true},
+        {"Index X Position", "0", Reading::Whole, &Options::indexX, true},
+        {"Index Y Position", "0", Reading::Whole, &Options::indexY, true},
+        {"Index Visible", "1", Reading::WholeFlag, &Options::indexVisible, true},
+        // Written elsewhere: by the unattended-speech dialog and the welcome window.
+        {"Speech Interval", "5000", Reading::SpeechInterval, &Options::speechInterval, false},
+        {"Last Installed Version", "", Reading::Text, &Options::lastInstalledVersion, false},
+    };
+    return keys;
+}
+
+Options ReadOptions(const Reader& get) {
+    Options o;
+    for (const OptionKey& k : OptionKeys()) {
+        const std::string text = get(k.name, k.def);
+        if (auto flag = std::get_if<bool Options::*>(&k.field))
+            o.**flag = k.reading == Reading::WholeFlag ? ReadWholeFlag(text) : ReadFlag(text);
+        else if (auto whole = std::get_if<std::int32_t Options::*>(&k.field))
+            o.**whole = k.reading == Reading::SpeechInterval ? ReadSpeechInterval(text) : ReadWhole(text);
+        else
+            o.*std::get<std::string Options::*>(k.field) = text;
+    }
     return o;
 }
 
-void WriteShutdownOptions(const ShutdownOptions& o, const Writer& put) {
-    auto flag = [](bool b) { return std::string(b ? "1" : "0"); };
-    auto tryPut = [&](const char* key, const std::string& value) {
-        try {
-            put(key, value);
-        } catch (...) {
-            // Every step of the shut-down runs even when one fails.
-        }
-    };
-    tryPut("X Position", std::to_string(o.x));
-    tryPut("Y Position", std::to_string(o.y));
-    tryPut("On Top", flag(o.onTop));
-    tryPut("Vertical Layout", flag(o.vertical));
-    tryPut("Popup Messages", flag(o.popup));
-    tryPut("Autoterminate Pending Speech", flag(o.autoterminate));
-    tryPut("Skip Emote", flag(o.skipEmote));
-    tryPut("Skip Party Commands", flag(o.skipParty));
-    tryPut("Last Script", o.lastScript);
-    tryPut("Index X Position", std::to_string(o.indexX));
-    tryPut("Index Y Position", std::to_string(o.indexY));
-    tryPut("Index Visible", flag(o.indexVisible));
+namespace {
+std::string TextOf(const Options& o, const OptionKey& k) {
+    if (auto flag = std::get_if<bool Options::*>(&k.field)) return std::string(o.**flag ? "1" : "0");
+    if (auto whole = std::get_if<std::int32_t Options::*>(&k.field)) return std::to_string(o.**whole);
+    return o.*std::get<std::string Options::*>(k.field);
+}
+}  // namespace
+
+void WriteOptions(const Options& o, const Writer& put) {
+    for (const OptionKey& k : OptionKeys())
+        if (k.written) put(k.name, TextOf(o, k));  // a refused write leaves the others to be tried
 }
 
 }  // namespace optionsettings

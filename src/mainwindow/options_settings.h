@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <variant>
+#include <vector>
 
 namespace optionsettings {
 
@@ -29,8 +31,9 @@ std::int32_t ReadSpeechInterval(std::string_view text);
 // window larger than the screen ends flush with the far edge (negative).
 std::int32_t ClampPosition(std::int32_t position, double screenSize, double windowSize);
 
-// What the load reads from "Options" (keys and defaults of the section).
-struct StartupOptions {
+// The main window's "Options": what the load reads and the unload writes.
+struct Options {
+    std::int32_t x = 0, y = 0;  // whole numbers, not yet clamped
     bool onTop = true;
     bool vertical = false;
     bool popup = true;
@@ -38,28 +41,35 @@ struct StartupOptions {
     bool skipEmote = false;
     bool skipParty = false;
     std::string lastScript;
-    std::int32_t speechInterval = 5000;
-    std::int32_t x = 0, y = 0;             // whole numbers, not yet clamped
-    std::int32_t indexX = 0, indexY = 0;   // likewise
+    std::int32_t indexX = 0, indexY = 0;  // likewise
     bool indexVisible = true;
+    std::int32_t speechInterval = 5000;
     std::string lastInstalledVersion;
 };
 
-using Reader = std::function<std::string(const std::string& key, const std::string& def)>;
-StartupOptions ReadStartupOptions(const Reader& get);
+// How a key's text becomes its field.
+enum class Reading { Text, Flag, WholeFlag, Whole, SpeechInterval };
 
-// What the unload writes, in its order.
-struct ShutdownOptions {
-    std::int32_t x = 0, y = 0;
-    bool onTop = true, vertical = false, popup = true, autoterminate = true, skipEmote = false,
-         skipParty = false;
-    std::string lastScript;
-    std::int32_t indexX = 0, indexY = 0;
-    bool indexVisible = true;
+// One key of the section: its name, the text read when it is missing, how it
+// is read, its field, and whether the unload writes it (flags as "1" or "0",
+// numbers in decimal, texts as they are).
+struct OptionKey {
+    const char* name;
+    const char* def;
+    Reading reading;
+    std::variant<bool Options::*, std::int32_t Options::*, std::string Options::*> field;
+    bool written;
 };
 
-using Writer = std::function<void(const std::string& key, const std::string& value)>;
-// Every write is tried; a failing one does not stop the others.
-void WriteShutdownOptions(const ShutdownOptions& o, const Writer& put);
+// Every key, in the order the unload writes them.
+const std::vector<OptionKey>& OptionKeys();
+
+using Reader = std::function<std::string(const std::string& key, const std::string& def)>;
+Options ReadOptions(const Reader& get);
+
+// False when the store refused the value.
+using Writer = std::function<bool(const std::string& key, const std::string& value)>;
+// Every write is tried; a refused one does not stop the others.
+void WriteOptions(const Options& o, const Writer& put);
 
 }  // namespace optionsettings

@@ -49,8 +49,6 @@ inline constexpr std::uint32_t kMaximizeBox = 0x10000;
 inline constexpr std::uint32_t kMinimizeBox = 0x20000;
 inline constexpr std::uint32_t kCaption = 0xC00000;
 inline constexpr std::uint32_t kNoTitleBarMask = 0xFF34FFFF;  // clears the four above
-// SetWindowPos flags for the frame change: no z-order, frame changed, no owner z-order.
-inline constexpr unsigned kFrameChangedFlags = 0x224;
 
 // What the window has, which decides the bits that showing the title bar adds.
 struct TitleBarTraits {

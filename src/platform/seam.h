@@ -65,7 +65,8 @@ public:
     virtual ~ISettings() = default;
     virtual std::string GetSetting(const std::string& app, const std::string& section,
                                    const std::string& key, const std::string& def) = 0;
-    virtual void SaveSetting(const std::string& app, const std::string& section,
+    // False when the store refused the value (it keeps what it had).
+    virtual bool SaveSetting(const std::string& app, const std::string& section,
                              const std::string& key, const std::string& value) = 0;
 };
 

@@ -52,7 +52,7 @@ void frmIntro::cmdCredits_Click() {
 }
 
 void frmIntro::cdmHelp_Click() {
-    modMain::ShowFormHelp(reinterpret_cast<platform::WindowHandle>(Hwnd()), HelpContextID());
+    forms::ShowHelp(*this);
 }
 
 void frmIntro::Form_Unload(int& /*cancel*/) {

@@ -86,7 +86,7 @@ void frmTip::cmdAbout_Click() {
 }
 
 void frmTip::cdmHelp_Click() {
-    modMain::ShowFormHelp(reinterpret_cast<platform::WindowHandle>(Hwnd()), HelpContextID());
+    forms::ShowHelp(*this);
 }
 
 void frmTip::chkLoadTipsAtStartup_Click() {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <set>
 #include <stdexcept>
 #include <functional>
 #include <optional>
@@ -95,10 +96,15 @@ public:
         auto it = values.find({Upper(app), Upper(section), Upper(key)});
         return it == values.end() ? def : it->second;
     }
-    void SaveSetting(const std::string& app, const std::string& section, const std::string& key,
+    // Keys whose writes the store refuses (recorded, not kept).
+    std::set<std::string> refused;
+
+    bool SaveSetting(const std::string& app, const std::string& section, const std::string& key,
                      const std::string& value) override {
         writes.emplace_back(app, section, key, value);
+        if (refused.count(key)) return false;
         values[{Upper(app), Upper(section), Upper(key)}] = value;
+        return true;
     }
     void Set(const std::string& section, const std::string& key, const std::string& value) {
         values[{"VOWLARK", Upper(section), Upper(key)}] = value;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -73,7 +74,7 @@ TEST(OptionsReading, SixteenBitsSaturate) {
 
 TEST(StartupOptions, DefaultsWithoutSettings) {
     std::vector<std::string> asked;
-    StartupOptions o = ReadStartupOptions([&](const std::string& k, const std::string& d) {
+    Options o = ReadOptions([&](const std::string& k, const std::string& d) {
         asked.push_back(k);
         return d;
     });
@@ -98,7 +99,7 @@ TEST(StartupOptions, StoredValuesAndDamage) {
         {"Speech Interval", "x"}, {"X Position", "1e12"},           {"Y Position", "-7"},
         {"Index Visible", "0.4"}, {"Last Script", "C:\\a\\b.txt"},   {"Index X Position", "12.5"},
     };
-    StartupOptions o = ReadStartupOptions([&](const std::string& k, const std::string& d) {
+    Options o = ReadOptions([&](const std::string& k, const std::string& d) {
         auto it = stored.find(k);
         return it == stored.end() ? d : it->second;
     });
@@ -117,7 +118,7 @@ TEST(StartupOptions, StoredValuesAndDamage) {
 }
 
 TEST(ShutdownOptions, WritesEveryKeyInOrderEvenWhenOneFails) {
-    ShutdownOptions o;
+    Options o;
     o.x = 120;
     o.y = -15;
     o.onTop = false;
@@ -127,9 +128,9 @@ TEST(ShutdownOptions, WritesEveryKeyInOrderEvenWhenOneFails) {
     o.indexY = 45;
     o.indexVisible = false;
     std::vector<std::pair<std::string, std::string>> w;
-    WriteShutdownOptions(o, [&](const std::string& k, const std::string& v) {
+    WriteOptions(o, [&](const std::string& k, const std::string& v) {
         w.emplace_back(k, v);
-        if (k == "Popup Messages") throw std::runtime_error("store refused");
+        return k != "Popup Messages";  // the store refuses this one
     });
     std::vector<std::pair<std::string, std::string>> expected = {
         {"X Position", "120"},       {"Y Position", "-15"},
@@ -140,6 +141,24 @@ TEST(ShutdownOptions, WritesEveryKeyInOrderEvenWhenOneFails) {
         {"Index Y Position", "45"},  {"Index Visible", "0"},
     };
     EXPECT_EQ(w, expected);
+}
+
+TEST(OptionsTable, WhatIsReadIsWrittenBackAsStoredAndNoKeyIsTwice) {
+    const std::map<std::string, std::string> stored = {
+        {"X Position", "1500"},      {"Y Position", "-30"},        {"On Top", "0"},
+        {"Vertical Layout", "1"},    {"Popup Messages", "0"},      {"Autoterminate Pending Speech", "0"},
+        {"Skip Emote", "1"},         {"Skip Party Commands", "1"}, {"Last Script", "C:\\w\\Vows.txt"},
+        {"Index X Position", "7"},   {"Index Y Position", "8"},    {"Index Visible", "0"},
+    };
+    const Options o = ReadOptions([&](const std::string& k, const std::string& d) {
+        auto it = stored.find(k);
+        return it == stored.end() ? d : it->second;
+    });
+    std::map<std::string, std::string> written;
+    WriteOptions(o, [&](const std::string& k, const std::string& v) { return written.emplace(k, v).second; });
+    EXPECT_EQ(written, stored);
+    std::set<std::string> names;
+    for (const OptionKey& k : OptionKeys()) EXPECT_TRUE(names.insert(k.name).second) << k.name;
 }
 
 }  // namespace

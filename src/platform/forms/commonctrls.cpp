@@ -185,7 +185,7 @@ bool TreeView::OnNotify(NMHDR* hdr, LRESULT& result) {
         if (selectingFromCode_ || nm->action == TVC_UNKNOWN) return true;
         userSelChange_ = nm->action == TVC_BYMOUSE;
         auto* node = reinterpret_cast<Node*>(nm->itemNew.lParam);
-        if (node && onNodeClick) onNodeClick(*node);
+        if (node && onNodeClick) detail::Raise(*this, "NodeClick", onNodeClick, *node);
         return true;
     }
     case NM_CLICK: {
@@ -198,14 +198,14 @@ bool TreeView::OnNotify(NMHDR* hdr, LRESULT& result) {
         auto item = reinterpret_cast<HTREEITEM>(SendMessageA(Hwnd(), TVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)));
         if (!changed && item && (hit.flags & TVHT_ONITEM)) {
             Node* sel = SelectedItem();
-            if (sel && sel->item == item && onNodeClick) onNodeClick(*sel);
+            if (sel && sel->item == item && onNodeClick) detail::Raise(*this, "NodeClick", onNodeClick, *sel);
         }
-        if (onClick && Hwnd()) onClick();
+        if (onClick && Hwnd()) detail::Raise(*this, "Click", onClick);
         result = 0;
         return true;
     }
     case NM_DBLCLK:
-        if (onDblClick) onDblClick();
+        detail::Raise(*this, "DblClick", onDblClick);
         result = 0;
         return true;
     default:
@@ -404,22 +404,21 @@ bool ListView::OnNotify(NMHDR* hdr, LRESULT& result) {
         auto* nm = reinterpret_cast<NMITEMACTIVATE*>(hdr);
         Item* item = nm->iItem >= 0 ? ItemAt(nm->iItem) : nullptr;
         if (item) {
-            if (onItemClick) onItemClick(*item);
+            detail::Raise(*this, "ItemClick", onItemClick, *item);
         } else if (onClick) {
-            onClick();
+            detail::Raise(*this, "Click", onClick);
         }
         result = 0;
         return true;
     }
     case NM_DBLCLK:
-        if (onDblClick) onDblClick();
+        detail::Raise(*this, "DblClick", onDblClick);
         result = 0;
         return true;
     case LVN_ITEMCHANGED: {
         auto* nm = reinterpret_cast<NMLISTVIEW*>(hdr);
-        if (!changingFromCode_ && (nm->uChanged & LVIF_STATE) && ((nm->uOldState ^ nm->uNewState) & LVIS_SELECTED) &&
-            onSelectionChanged)
-            onSelectionChanged();
+        if (!changingFromCode_ && (nm->uChanged & LVIF_STATE) && ((nm->uOldState ^ nm->uNewState) & LVIS_SELECTED))
+            detail::Raise(*this, "SelectionChanged", onSelectionChanged);
         return true;
     }
     case LVN_BEGINLABELEDITA:
@@ -429,7 +428,7 @@ bool ListView::OnNotify(NMHDR* hdr, LRESULT& result) {
             return true;
         }
         int cancel = 0;
-        if (onBeforeLabelEdit) onBeforeLabelEdit(cancel);
+        detail::Raise(*this, "BeforeLabelEdit", onBeforeLabelEdit, cancel);
         result = cancel ? TRUE : FALSE;
         return true;
     }
@@ -453,7 +452,7 @@ bool ListView::OnNotify(NMHDR* hdr, LRESULT& result) {
         if (!given) return true;  // abandoned with Esc
         int cancel = 0;
         std::string newString = text;
-        if (onAfterLabelEdit) onAfterLabelEdit(cancel, newString);
+        detail::Raise(*this, "AfterLabelEdit", onAfterLabelEdit, cancel, newString);
         if (cancel || !Hwnd()) return true;
         if (Item* item = ItemAt(index)) {
             item->text = newString;
@@ -519,7 +518,7 @@ void TabStrip::SelectedIndex(int index) {
     EnsureLoaded();
     if (!Hwnd()) return;
     SendMessageA(Hwnd(), TCM_SETCURSEL, static_cast<WPARAM>(index), 0);
-    if (onClick) onClick();
+    detail::Raise(*this, "Click", onClick);
 }
 
 std::string TabStrip::SelectedCaption() const {
@@ -534,7 +533,7 @@ bool TabStrip::OwnsToolTip(HWND tip) const {
 bool TabStrip::OnNotify(NMHDR* hdr, LRESULT& result) {
     switch (hdr->code) {
     case TCN_SELCHANGE:
-        if (onClick) onClick();
+        detail::Raise(*this, "Click", onClick);
         result = 0;
         return true;
     case TTN_GETDISPINFOA: {

@@ -43,10 +43,10 @@ int Control::ShiftState() {
     return s;
 }
 
-void Control::FireMouse(const MouseEvent& e, int button, LPARAM l) {
+void Control::FireMouse(const MouseEvent& e, const char* event, int button, LPARAM l) {
     if (!e) return;
     int x = static_cast<short>(LOWORD(l)), y = static_cast<short>(HIWORD(l));
-    e(button, ShiftState(), PixelsToTwipsX(x), PixelsToTwipsY(y));
+    detail::Raise(*this, event, e, button, ShiftState(), PixelsToTwipsX(x), PixelsToTwipsY(y));
 }
 
 HBRUSH Control::Brush(Colour c) {
@@ -120,7 +120,7 @@ LRESULT Control::HandleSubclass(HWND h, UINT msg, WPARAM w, LPARAM l) {
         // program) is not a new GotFocus.
         if (form_->focusControl_ != this) {
             form_->focusControl_ = this;
-            if (onGotFocus) onGotFocus();
+            detail::Raise(*this, "GotFocus", onGotFocus);
         }
         if (IsWindow(h)) FocusGained();
         return r;
@@ -132,7 +132,7 @@ LRESULT Control::HandleSubclass(HWND h, UINT msg, WPARAM w, LPARAM l) {
         if (to && form_->hwnd_ && (to == form_->hwnd_ || IsChild(form_->hwnd_, to)) &&
             form_->focusControl_ == this) {
             form_->focusControl_ = nullptr;
-            if (onLostFocus) onLostFocus();
+            detail::Raise(*this, "LostFocus", onLostFocus);
         }
         return r;
     }
@@ -140,7 +140,7 @@ LRESULT Control::HandleSubclass(HWND h, UINT msg, WPARAM w, LPARAM l) {
     case WM_SYSKEYDOWN:
         if (onKeyDown) {
             int key = static_cast<int>(w);
-            onKeyDown(key, ShiftState());
+            detail::Raise(*this, "KeyDown", onKeyDown, key, ShiftState());
             if (!IsWindow(h)) return 0;
             if (key == 0) return 0;
             w = static_cast<WPARAM>(key);
@@ -150,7 +150,7 @@ LRESULT Control::HandleSubclass(HWND h, UINT msg, WPARAM w, LPARAM l) {
     case WM_SYSKEYUP:
         if (onKeyUp) {
             int key = static_cast<int>(w);
-            onKeyUp(key, ShiftState());
+            detail::Raise(*this, "KeyUp", onKeyUp, key, ShiftState());
             if (!IsWindow(h)) return 0;
             if (key == 0) return 0;
             w = static_cast<WPARAM>(key);
@@ -159,7 +159,7 @@ LRESULT Control::HandleSubclass(HWND h, UINT msg, WPARAM w, LPARAM l) {
     case WM_CHAR:
         if (onKeyPress) {
             int a = static_cast<int>(w);
-            onKeyPress(a);
+            detail::Raise(*this, "KeyPress", onKeyPress, a);
             if (!IsWindow(h)) return 0;
             if (a == 0) return 0;
             w = static_cast<WPARAM>(a);
@@ -167,28 +167,28 @@ LRESULT Control::HandleSubclass(HWND h, UINT msg, WPARAM w, LPARAM l) {
         break;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
-        FireMouse(onMouseDown, vbLeftButton, l);
+        FireMouse(onMouseDown, "MouseDown", vbLeftButton, l);
         if (!IsWindow(h)) return 0;
         break;
     case WM_RBUTTONDOWN:
     case WM_RBUTTONDBLCLK:
-        FireMouse(onMouseDown, vbRightButton, l);
+        FireMouse(onMouseDown, "MouseDown", vbRightButton, l);
         if (!IsWindow(h)) return 0;
         break;
     case WM_MBUTTONDOWN:
-        FireMouse(onMouseDown, vbMiddleButton, l);
+        FireMouse(onMouseDown, "MouseDown", vbMiddleButton, l);
         if (!IsWindow(h)) return 0;
         break;
     case WM_LBUTTONUP:
-        FireMouse(onMouseUp, vbLeftButton, l);
+        FireMouse(onMouseUp, "MouseUp", vbLeftButton, l);
         if (!IsWindow(h)) return 0;
         break;
     case WM_RBUTTONUP:
-        FireMouse(onMouseUp, vbRightButton, l);
+        FireMouse(onMouseUp, "MouseUp", vbRightButton, l);
         if (!IsWindow(h)) return 0;
         break;
     case WM_MBUTTONUP:
-        FireMouse(onMouseUp, vbMiddleButton, l);
+        FireMouse(onMouseUp, "MouseUp", vbMiddleButton, l);
         if (!IsWindow(h)) return 0;
         break;
     case WM_MOUSEMOVE:
@@ -197,7 +197,7 @@ LRESULT Control::HandleSubclass(HWND h, UINT msg, WPARAM w, LPARAM l) {
             if (w & MK_LBUTTON) b |= vbLeftButton;
             if (w & MK_RBUTTON) b |= vbRightButton;
             if (w & MK_MBUTTON) b |= vbMiddleButton;
-            FireMouse(onMouseMove, b, l);
+            FireMouse(onMouseMove, "MouseMove", b, l);
             if (!IsWindow(h)) return 0;
         }
         break;

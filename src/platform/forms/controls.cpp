@@ -95,8 +95,8 @@ void Label::BackColor(Colour c) {
 }
 
 void Label::OnCommand(int code) {
-    if (code == STN_CLICKED && onClick) onClick();
-    else if (code == STN_DBLCLK && onDblClick) onDblClick();
+    if (code == STN_CLICKED && onClick) detail::Raise(*this, "Click", onClick);
+    else if (code == STN_DBLCLK && onDblClick) detail::Raise(*this, "DblClick", onDblClick);
 }
 
 HBRUSH Label::OnCtlColor(HDC dc) {
@@ -146,7 +146,7 @@ void TextBox::Text(const std::string& t) {
     SetWindowTextA(Hwnd(), t.c_str());
     bool reported = !settingText_;
     settingText_ = false;
-    if (!reported && onChange) onChange();
+    if (!reported && onChange) detail::Raise(*this, "Change", onChange);
 }
 
 int TextBox::SelStart() const {
@@ -210,7 +210,7 @@ void TextBox::BackColor(Colour c) {
 void TextBox::OnCommand(int code) {
     if (code == EN_CHANGE) {
         settingText_ = false;
-        if (onChange) onChange();
+        detail::Raise(*this, "Change", onChange);
     }
 }
 
@@ -248,7 +248,7 @@ void ListBox::Destroyed() {
 }
 
 void ListBox::Fire() {
-    if (onClick) onClick();
+    detail::Raise(*this, "Click", onClick);
 }
 
 void ListBox::AddItem(const std::string& text, int index) {
@@ -259,7 +259,11 @@ void ListBox::AddItem(const std::string& text, int index) {
         r = SendMessageA(Hwnd(), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
     else
         r = SendMessageA(Hwnd(), LB_INSERTSTRING, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.c_str()));
-    newIndex_ = r < 0 ? -1 : static_cast<int>(r);
+    Added(r);
+}
+
+void ListBox::Added(LRESULT at) {
+    newIndex_ = at < 0 ? -1 : static_cast<int>(at);
     if (newIndex_ >= 0 && caret_ >= newIndex_ && s_.multiSelect) ++caret_;
 }
 
@@ -415,6 +419,28 @@ ListBox::FillGuard ListBox::BeginFill(int expectedLines, int expectedChars) {
     return FillGuard(this);
 }
 
+ListBox::FillGuard::FillGuard(ListBox* l)
+    : list_(l), proc_(l && l->Hwnd() ? reinterpret_cast<WNDPROC>(GetClassLongPtrA(l->Hwnd(), GCLP_WNDPROC)) : nullptr) {}
+
+LRESULT ListBox::FillGuard::Send(UINT msg, WPARAM w, LPARAM l) const {
+    if (!list_ || !list_->Hwnd()) return LB_ERR;
+    return proc_ ? CallWindowProcA(proc_, list_->Hwnd(), msg, w, l) : SendMessageA(list_->Hwnd(), msg, w, l);
+}
+
+bool ListBox::FillGuard::Add(const std::string& text) {
+    const LRESULT at = Send(LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    list_->Added(at);
+    return at >= 0;
+}
+
+bool ListBox::FillGuard::Mark(int first, int last, bool on) {
+    if (first > last) return true;
+    if (first == last) return Send(LB_SETSEL, on, first) >= 0;
+    // The range message takes its ends the other way round to unmark.
+    const LPARAM a = on ? first : last, b = on ? last : first;
+    return Send(LB_SELITEMRANGEEX, static_cast<WPARAM>(a), b) >= 0;
+}
+
 void ListBox::EndFill() {
     if (!Hwnd() || filling_ <= 0) return;
     if (--filling_ == 0) {
@@ -432,7 +458,7 @@ void ListBox::OnCommand(int code) {
         if (s_.multiSelect) caret_ = static_cast<int>(SendMessageA(Hwnd(), LB_GETCARETINDEX, 0, 0));
         Fire();
     } else if (code == LBN_DBLCLK && onDblClick) {
-        onDblClick();
+        detail::Raise(*this, "DblClick", onDblClick);
     }
 }
 
@@ -461,7 +487,7 @@ void CheckBox::Value(int v) {
     if (v == s_.value) return;
     s_.value = v;
     if (Hwnd()) SendMessageA(Hwnd(), BM_SETCHECK, static_cast<WPARAM>(v), 0);
-    if (onClick) onClick();
+    detail::Raise(*this, "Click", onClick);
 }
 
 void CheckBox::Caption(const std::string& c) {
@@ -531,7 +557,7 @@ void OptionButton::Value(bool v) {
         }
     if (s_.value) return;
     SetCheckedState(true);
-    if (onClick) onClick();
+    detail::Raise(*this, "Click", onClick);
 }
 
 // An option that gets the focus from the keyboard (arrow keys) is chosen; a
@@ -548,7 +574,7 @@ void OptionButton::Caption(const std::string& c) {
 
 void OptionButton::OnCommand(int code) {
     if (code == BN_CLICKED) Value(true);
-    else if (code == BN_DBLCLK && onDblClick) onDblClick();
+    else if (code == BN_DBLCLK && onDblClick) detail::Raise(*this, "DblClick", onDblClick);
 }
 
 HBRUSH OptionButton::OnCtlColor(HDC dc) {
@@ -624,7 +650,7 @@ void ComboBox::ListIndex(int index) {
     if (!Hwnd()) return;
     if (index < -1 || index >= ListCount()) index = -1;
     SendMessageA(Hwnd(), CB_SETCURSEL, static_cast<WPARAM>(index), 0);
-    if (onClick) onClick();
+    detail::Raise(*this, "Click", onClick);
 }
 
 std::intptr_t ComboBox::ItemData(int index) const {
@@ -657,16 +683,16 @@ void ComboBox::Text(const std::string& t) {
     }
     if (WindowText(Hwnd()) == t) return;
     SetWindowTextA(Hwnd(), t.c_str());
-    if (onChange) onChange();
+    detail::Raise(*this, "Change", onChange);
 }
 
 void ComboBox::OnCommand(int code) {
     if (code == CBN_SELCHANGE) {
-        if (onClick) onClick();
+        detail::Raise(*this, "Click", onClick);
     } else if (code == CBN_EDITCHANGE) {
-        if (onChange) onChange();
+        detail::Raise(*this, "Change", onChange);
     } else if (code == CBN_DROPDOWN) {
-        if (onDropDown) onDropDown();
+        detail::Raise(*this, "DropDown", onDropDown);
     }
 }
 
@@ -756,10 +782,10 @@ bool Frame::OnMessage(UINT msg, WPARAM w, LPARAM l, LRESULT& result) {
         result = DLGC_STATIC;
         return true;
     case WM_LBUTTONUP:
-        if (onClick) onClick();
+        detail::Raise(*this, "Click", onClick);
         return false;
     case WM_LBUTTONDBLCLK:
-        if (onDblClick) onDblClick();
+        detail::Raise(*this, "DblClick", onDblClick);
         return false;
     default:
         return false;
@@ -821,10 +847,10 @@ bool PictureBox::OnMessage(UINT msg, WPARAM w, LPARAM l, LRESULT& result) {
         return false;
     case WM_LBUTTONUP:
     case WM_RBUTTONUP:
-        if (onClick) onClick();
+        detail::Raise(*this, "Click", onClick);
         return false;
     case WM_LBUTTONDBLCLK:
-        if (onDblClick) onDblClick();
+        detail::Raise(*this, "DblClick", onDblClick);
         return false;
     default:
         return false;
@@ -878,10 +904,10 @@ bool Image::OnMessage(UINT msg, WPARAM, LPARAM, LRESULT& result) {
         return true;
     case WM_LBUTTONUP:
     case WM_RBUTTONUP:
-        if (onClick) onClick();
+        detail::Raise(*this, "Click", onClick);
         return false;
     case WM_LBUTTONDBLCLK:
-        if (onDblClick) onDblClick();
+        detail::Raise(*this, "DblClick", onDblClick);
         return false;
     default:
         return false;
@@ -929,11 +955,11 @@ void CommandButton::Cancel(bool c) {
 
 void CommandButton::Value(bool press) {
     EnsureLoaded();
-    if (press && onClick) onClick();
+    if (press && onClick) detail::Raise(*this, "Click", onClick);
 }
 
 void CommandButton::OnCommand(int code) {
-    if (code == BN_CLICKED && onClick) onClick();
+    if (code == BN_CLICKED && onClick) detail::Raise(*this, "Click", onClick);
 }
 
 // --- Timer ------------------------------------------------------------------------------------

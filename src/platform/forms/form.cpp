@@ -49,6 +49,10 @@ MenuItem::MenuItem(MenuItem* parent, MenuArgs design)
     parent_->children_.push_back(this);
 }
 
+void MenuItem::Click() {
+    if (onClick) detail::Guarded(*form_, d_.name, "Click", [this] { onClick(); });
+}
+
 std::string MenuItem::MenuText() const {
     std::string t = s_.caption;
     std::string k = ShortcutText(s_.shortcut);
@@ -209,8 +213,7 @@ void Form::TrackPopup(const MenuItem& menu, unsigned flags, POINT screen) {
                        screen.y, 0, hwnd_, nullptr));
     DestroyMenu(h);
     PostMessageA(hwnd_, WM_NULL, 0, 0);
-    if (MenuItem* m = id ? MenuById(id) : nullptr)
-        if (m->onClick) m->onClick();
+    if (MenuItem* m = id ? MenuById(id) : nullptr) m->Click();
 }
 
 // --- Construction -------------------------------------------------------------------------
@@ -416,7 +419,7 @@ void Form::Load() {
         if (c->Kind() == ControlKind::Frame || c->Kind() == ControlKind::PictureBox)
             ApplyTabOrder(dynamic_cast<Container*>(c));
     loading_ = false;
-    Form_Load();
+    detail::RaiseForm(*this, "Load", [this] { Form_Load(); });
 }
 
 void Form::PlaceAtShow(HWND owner) {
@@ -475,7 +478,7 @@ void Form::Show(int modal, HWND owner) {
     if (!hwnd_) return;
     if (first) {
         shownSinceLoad_ = true;
-        Form_Resize();
+        detail::RaiseForm(*this, "Resize", [this] { Form_Resize(); });
     }
     if (modal == vbModal && modalDepth_ == 0 && hwnd_) RunModal();
 }
@@ -524,7 +527,7 @@ bool Form::Unload(int unloadMode) {
     if (unloading_) return false;
     unloading_ = true;
     int cancel = 0;
-    Form_QueryUnload(cancel, unloadMode);
+    detail::RaiseForm(*this, "QueryUnload", [&] { Form_QueryUnload(cancel, unloadMode); });
     if (cancel || !hwnd_) {
         unloading_ = false;
         return !hwnd_;
@@ -536,7 +539,7 @@ bool Form::Unload(int unloadMode) {
             return false;
         }
     cancel = 0;
-    Form_Unload(cancel);
+    detail::RaiseForm(*this, "Unload", [&] { Form_Unload(cancel); });
     if (cancel || !hwnd_) {
         unloading_ = false;
         return !hwnd_;
@@ -657,6 +660,31 @@ void Form::ZOrder(int position) {
                      SWP_NOMOVE | SWP_NOSIZE | (position == 0 ? 0 : SWP_NOACTIVATE));
 }
 
+void Form::TopMost(bool on) {
+    EnsureLoaded();
+    forms::TopMost(hwnd_, on);
+}
+
+void Form::StepBackAround(const std::function<void()>& showModal, const std::function<bool()>& topMostAfter) {
+    TopMost(false);
+    showModal();
+    TopMost(topMostAfter());
+}
+
+std::uint32_t Form::WindowStyle() const {
+    return hwnd_ ? static_cast<std::uint32_t>(GetWindowLongA(hwnd_, GWL_STYLE)) : 0;
+}
+
+void Form::WindowStyle(std::uint32_t style) {
+    EnsureLoaded();
+    if (!hwnd_) return;
+    RECT r{};
+    GetWindowRect(hwnd_, &r);
+    SetWindowLongA(hwnd_, GWL_STYLE, static_cast<LONG>(style));
+    SetWindowPos(hwnd_, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                 SWP_NOZORDER | SWP_FRAMECHANGED | SWP_NOOWNERZORDER);
+}
+
 void Form::SetFocus() {
     EnsureLoaded();
     if (hwnd_) ::SetFocus(hwnd_);
@@ -690,7 +718,7 @@ bool Form::HandleKey(MSG& msg) {
     if (msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN) {
         int key = static_cast<int>(msg.wParam);
         if (s_.keyPreview && !onForm) {
-            Form_KeyDown(key, shift);
+            detail::RaiseForm(*this, "KeyDown", [&] { Form_KeyDown(key, shift); });
             if (!hwnd_ || key == 0) return true;
             msg.wParam = static_cast<WPARAM>(key);
         }
@@ -698,11 +726,11 @@ bool Form::HandleKey(MSG& msg) {
             if (!m->s_.shortcut.key || m->s_.shortcut.key != key || m->s_.shortcut.shift != shift) continue;
             bool shown = true;
             for (MenuItem* p = m; p; p = p->parent_) shown = shown && p->s_.visible && p->s_.enabled;
-            if (shown && m->onClick) m->onClick();
+            if (shown) m->Click();
             return true;
         }
         if (key == VK_F1 && shift == 0) {
-            if (detail::HelpHandler()) detail::HelpHandler()(*this);
+            detail::Guarded(*this, "F1", "Help", [this] { ShowHelp(*this); });
             return true;
         }
         if (msg.message == WM_KEYDOWN && (key == VK_RETURN || key == VK_ESCAPE)) {
@@ -730,12 +758,12 @@ bool Form::HandleKey(MSG& msg) {
         }
     } else if ((msg.message == WM_KEYUP || msg.message == WM_SYSKEYUP) && s_.keyPreview && !onForm) {
         int key = static_cast<int>(msg.wParam);
-        Form_KeyUp(key, shift);
+        detail::RaiseForm(*this, "KeyUp", [&] { Form_KeyUp(key, shift); });
         if (!hwnd_ || key == 0) return true;
         msg.wParam = static_cast<WPARAM>(key);
     } else if (msg.message == WM_CHAR && s_.keyPreview && !onForm) {
         int a = static_cast<int>(msg.wParam);
-        Form_KeyPress(a);
+        detail::RaiseForm(*this, "KeyPress", [&] { Form_KeyPress(a); });
         if (!hwnd_ || a == 0) return true;
         msg.wParam = static_cast<WPARAM>(a);
     }
@@ -769,15 +797,14 @@ LRESULT Form::Proc(UINT msg, WPARAM w, LPARAM l) {
     HWND h = hwnd_;
     LRESULT result = 0;
     if (detail::Reflect(*this, msg, w, l, result)) return result;
-    auto mouse = [&](void (Form::*handler)(int, int, double, double), int button) {
+    auto mouse = [&](void (Form::*handler)(int, int, double, double), const char* event, int button) {
         double x = PixelToScaleX(static_cast<short>(LOWORD(l))), y = PixelToScaleY(static_cast<short>(HIWORD(l)));
-        (this->*handler)(button, Control::ShiftState(), x, y);
+        detail::RaiseForm(*this, event, [&] { (this->*handler)(button, Control::ShiftState(), x, y); });
     };
     switch (msg) {
     case WM_COMMAND:
         if (l == 0 && HIWORD(w) == 0) {
-            if (MenuItem* m = MenuById(LOWORD(w)))
-                if (m->onClick) m->onClick();
+            if (MenuItem* m = MenuById(LOWORD(w))) m->Click();
             return 0;
         }
         if (l == 0 && HIWORD(w) == 1) return 0;
@@ -788,7 +815,7 @@ LRESULT Form::Proc(UINT msg, WPARAM w, LPARAM l) {
         info.fMask = MIM_MENUDATA;
         if (GetMenuInfo(reinterpret_cast<HMENU>(w), &info) && info.dwMenuData) {
             auto* m = reinterpret_cast<MenuItem*>(info.dwMenuData);
-            if (&m->Parent() == this && m->onClick) m->onClick();
+            if (&m->Parent() == this) m->Click();
         }
         return 0;
     }
@@ -815,8 +842,8 @@ LRESULT Form::Proc(UINT msg, WPARAM w, LPARAM l) {
         if (detail::LastActiveForm() != this) {
             Form* prev = detail::LastActiveForm();
             detail::LastActiveForm() = this;
-            if (prev && prev->hwnd_) prev->Form_Deactivate();
-            if (hwnd_) Form_Activate();
+            if (prev && prev->hwnd_) detail::RaiseForm(*prev, "Deactivate", [prev] { prev->Form_Deactivate(); });
+            if (hwnd_) detail::RaiseForm(*this, "Activate", [this] { Form_Activate(); });
         }
         return 0;
     case WM_SIZE:
@@ -824,37 +851,37 @@ LRESULT Form::Proc(UINT msg, WPARAM w, LPARAM l) {
             for (Control* c : controls_)
                 if (c->Kind() == ControlKind::StatusBar) static_cast<StatusBar*>(c)->ApplyGeometry();
             CanvasResized();
-            if (shownSinceLoad_) Form_Resize();
+            if (shownSinceLoad_) detail::RaiseForm(*this, "Resize", [this] { Form_Resize(); });
         }
         return 0;
     case WM_ERASEBKGND:
         return 1;
     case WM_PAINT:
         detail::PaintClient(h, [this](HDC dc, const RECT& rc) { CanvasPaint(dc, rc); });
-        if (!AutoRedraw()) Form_Paint();
+        if (!AutoRedraw()) detail::RaiseForm(*this, "Paint", [this] { Form_Paint(); });
         return 0;
     case WM_TIMER:
         for (Control* c : controls_)
             if (c->Kind() == ControlKind::Timer && static_cast<Timer*>(c)->timerId_ == w) {
                 auto* t = static_cast<Timer*>(c);
-                if (t->onTimer) t->onTimer();
+                detail::Raise(*t, "Timer", t->onTimer);
                 return 0;
             }
         return 0;
     case WM_LBUTTONDOWN:
         SetCapture(h);
         mouseDown_[0] = true;
-        mouse(&Form::Form_MouseDown, vbLeftButton);
+        mouse(&Form::Form_MouseDown, "MouseDown", vbLeftButton);
         return 0;
     case WM_RBUTTONDOWN:
         SetCapture(h);
         mouseDown_[1] = true;
-        mouse(&Form::Form_MouseDown, vbRightButton);
+        mouse(&Form::Form_MouseDown, "MouseDown", vbRightButton);
         return 0;
     case WM_MBUTTONDOWN:
         SetCapture(h);
         mouseDown_[2] = true;
-        mouse(&Form::Form_MouseDown, vbMiddleButton);
+        mouse(&Form::Form_MouseDown, "MouseDown", vbMiddleButton);
         return 0;
     case WM_LBUTTONUP:
     case WM_RBUTTONUP:
@@ -864,19 +891,19 @@ LRESULT Form::Proc(UINT msg, WPARAM w, LPARAM l) {
         bool wasDown = mouseDown_[i];
         mouseDown_[i] = false;
         if (!(w & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON)) && GetCapture() == h) ReleaseCapture();
-        mouse(&Form::Form_MouseUp, button);
-        if (wasDown && i < 2 && hwnd_) Form_Click();
+        mouse(&Form::Form_MouseUp, "MouseUp", button);
+        if (wasDown && i < 2 && hwnd_) detail::RaiseForm(*this, "Click", [this] { Form_Click(); });
         return 0;
     }
     case WM_LBUTTONDBLCLK:
-        Form_DblClick();
+        detail::RaiseForm(*this, "DblClick", [this] { Form_DblClick(); });
         return 0;
     case WM_MOUSEMOVE: {
         int b = 0;
         if (w & MK_LBUTTON) b |= vbLeftButton;
         if (w & MK_RBUTTON) b |= vbRightButton;
         if (w & MK_MBUTTON) b |= vbMiddleButton;
-        mouse(&Form::Form_MouseMove, b);
+        mouse(&Form::Form_MouseMove, "MouseMove", b);
         return 0;
     }
     case WM_CAPTURECHANGED:
@@ -885,20 +912,20 @@ LRESULT Form::Proc(UINT msg, WPARAM w, LPARAM l) {
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN: {
         int key = static_cast<int>(w);
-        Form_KeyDown(key, Control::ShiftState());
+        detail::RaiseForm(*this, "KeyDown", [&] { Form_KeyDown(key, Control::ShiftState()); });
         if (key == 0 || !hwnd_) return 0;
         break;
     }
     case WM_KEYUP:
     case WM_SYSKEYUP: {
         int key = static_cast<int>(w);
-        Form_KeyUp(key, Control::ShiftState());
+        detail::RaiseForm(*this, "KeyUp", [&] { Form_KeyUp(key, Control::ShiftState()); });
         if (key == 0 || !hwnd_) return 0;
         break;
     }
     case WM_CHAR: {
         int a = static_cast<int>(w);
-        Form_KeyPress(a);
+        detail::RaiseForm(*this, "KeyPress", [&] { Form_KeyPress(a); });
         return 0;
     }
     case WM_NEXTDLGCTL: {

@@ -422,7 +422,7 @@ protected:
     double PixelsToTwipsY(int py) const;
 
     static int ShiftState();
-    void FireMouse(const MouseEvent& e, int button, LPARAM l);
+    void FireMouse(const MouseEvent& e, const char* event, int button, LPARAM l);
 
 private:
     friend class Form;
@@ -653,7 +653,24 @@ public:
 
     // Filling many lines: no redraw per line, storage reserved up front.
     // Nested guards are fine; the list redraws when the last one ends.
-    using FillGuard = FillGuardOf<ListBox>;
+    // Lines added and marks set through the guard go straight to the list
+    // box's own window procedure and run no click handler: the toolkit's
+    // subclass costs a lookup per message, which under Wine turns a fill of
+    // 32,767 lines into seconds.
+    class FillGuard : public FillGuardOf<ListBox> {
+    public:
+        // Appends a line; false when the list refuses it (it is full).
+        bool Add(const std::string& text);
+        // Marks (or unmarks) the lines first..last of a multi-select list.
+        bool Mark(int first, int last, bool on);
+
+    private:
+        friend class ListBox;
+        explicit FillGuard(ListBox* l);
+        LRESULT Send(UINT msg, WPARAM w, LPARAM l) const;
+        ListBox* list_;
+        WNDPROC proc_ = nullptr;
+    };
     [[nodiscard]] FillGuard BeginFill(int expectedLines = 0, int expectedChars = 0);
 
     Event onClick, onDblClick;
@@ -670,6 +687,7 @@ private:
     void EndFill();
     void Fire();
     void MoveCaret(int index);
+    void Added(LRESULT at);  // a line went in at `at` (negative: refused)
     Args d_, s_;
     bool caretPending_ = false;
     int caret_ = -1;  // tracked current line of a multi-select list
@@ -1273,6 +1291,7 @@ public:
 private:
     friend class Form;
     void Reset() { s_ = d_; }
+    void Click();  // onClick under the error boundary
     std::string MenuText() const;
     Form* form_;
     MenuItem* parent_;
@@ -1367,6 +1386,17 @@ public:
     void Move(double left, double top, double width, double height);
 
     void ZOrder(int position = 0);  // 0 front, 1 back
+    // Above every window that is not topmost, or back among them (the window
+    // order only: nothing moves or sizes).
+    void TopMost(bool on);
+    // The rule for a modal dialog opened from this window: it steps back from
+    // topmost while `showModal` runs, then takes topmost again when
+    // `topMostAfter` says so.
+    void StepBackAround(const std::function<void()>& showModal, const std::function<bool()>& topMostAfter);
+    // The window's style bits (GWL_STYLE); setting them redraws the frame in
+    // place, so a title bar can go and come back.
+    std::uint32_t WindowStyle() const;
+    void WindowStyle(std::uint32_t style);
     void SetFocus();
     Control* ActiveControl() const;
 
@@ -1488,6 +1518,18 @@ std::string LoadResString(int id);
 
 // F1 in a form calls this with the form (the program routes it to its help).
 void SetHelpHandler(std::function<void(Form&)> handler);
+// What F1 does, for the Help buttons: the help handler with this form.
+void ShowHelp(Form& f);
+// A window's order changed as Form::TopMost does, for windows given by handle.
+void TopMost(HWND w, bool on);
+
+// What escapes an event handler ends there: the reporter is told the
+// handler's name ("frmMain.cmdGo_Click") and what went wrong, and the program
+// goes on. Without a reporter a critical message box says so.
+using ErrorReporter = std::function<void(const std::string& handler, const std::string& what)>;
+ErrorReporter SetErrorReporter(ErrorReporter reporter);  // returns the previous one
+// "An unexpected error occurred in <handler>: <what>"
+std::string UnexpectedErrorText(const std::string& handler, const std::string& what);
 // The icon of forms without an icon resource of their own.
 void SetDefaultIcon(HICON icon);
 // Every form object of the program, in construction order.

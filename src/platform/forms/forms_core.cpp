@@ -3,6 +3,7 @@
 #include <map>
 #include <tuple>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/forms/forms_internal.h"
 
@@ -194,15 +195,44 @@ Form* FormFromHwnd(HWND h) {
 }
 
 void SetHelpHandler(std::function<void(Form&)> handler) { HelpHook() = std::move(handler); }
+
+void ShowHelp(Form& f) {
+    if (HelpHook()) HelpHook()(f);
+}
+
+void TopMost(HWND w, bool on) {
+    if (w) SetWindowPos(w, on ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE);
+}
+
+namespace {
+ErrorReporter& Reporter() {
+    static ErrorReporter r;
+    return r;
+}
+}  // namespace
+
+ErrorReporter SetErrorReporter(ErrorReporter reporter) { return std::exchange(Reporter(), std::move(reporter)); }
+
+std::string UnexpectedErrorText(const std::string& handler, const std::string& what) {
+    return "An unexpected error occurred in " + handler + ": " + what;
+}
 void SetDefaultIcon(HICON icon) { DefaultIconRef() = icon; }
 
 namespace detail {
+
+void ReportUnexpected(const std::string& handler, const char* what) {
+    const std::string w = what ? what : "";
+    if (Reporter()) {
+        Reporter()(handler, w);
+        return;
+    }
+    MessageBoxA(nullptr, UnexpectedErrorText(handler, w).c_str(), nullptr, MB_OK | MB_ICONERROR | MB_TASKMODAL);
+}
 
 int Round(double v) { return static_cast<int>(std::lround(v)); }
 
 HINSTANCE Module() { return GetModuleHandleA(nullptr); }
 
-const std::function<void(Form&)>& HelpHandler() { return HelpHook(); }
 
 HICON DefaultIcon() {
     if (!DefaultIconRef()) DefaultIconRef() = LoadIconA(Module(), MAKEINTRESOURCEA(1));

@@ -1,6 +1,10 @@
 // Shared by the toolkit's sources only.
 #pragma once
 
+#include <exception>
+#include <string>
+#include <utility>
+
 #include "platform/forms/forms.h"
 
 namespace forms {
@@ -40,7 +44,6 @@ void ClearControlOf(HWND h);
 bool Reflect(Form& form, UINT msg, WPARAM w, LPARAM l, LRESULT& result);
 HWND HiddenOwner();
 HICON DefaultIcon();
-const std::function<void(Form&)>& HelpHandler();
 int Round(double v);
 
 // The fields every control's Args has (FORMS_ARGS_HEAD and FORMS_ARGS_TAIL).
@@ -79,6 +82,31 @@ void PaintClient(HWND h, F&& draw) {
 // that bit, for ResumeDrawing to give back.
 bool PauseDrawing(HWND h);
 void ResumeDrawing(HWND h, bool tookVisible);
+
+// The one error boundary of the event dispatch: runs an event handler; what
+// escapes it is reported under the handler's name and goes no further, so
+// the program keeps running (and no exception crosses a window procedure).
+void ReportUnexpected(const std::string& handler, const char* what);
+template <class F>
+void Guarded(const Form& form, const std::string& owner, const char* event, F&& run) {
+    try {
+        run();
+    } catch (const std::exception& e) {
+        ReportUnexpected(form.Name() + "." + owner + "_" + event, e.what());
+    } catch (...) {
+        ReportUnexpected(form.Name() + "." + owner + "_" + event, "an exception of unknown type");
+    }
+}
+// A control's event: its handler, when set, under the boundary.
+template <class E, class... A>
+void Raise(const Control& c, const char* event, const E& handler, A&&... args) {
+    if (handler) Guarded(c.Parent(), c.Name(), event, [&] { handler(std::forward<A>(args)...); });
+}
+// A form's own event (Form_Load, ...).
+template <class F>
+void RaiseForm(const Form& form, const char* event, F&& run) {
+    Guarded(form, "Form", event, std::forward<F>(run));
+}
 
 // Forms whose window is being shown modally, innermost last.
 Form*& LastActiveForm();

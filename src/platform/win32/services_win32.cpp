@@ -82,15 +82,15 @@ public:
         return value;
     }
 
-    void SaveSetting(const std::string& app, const std::string& section, const std::string& key,
+    bool SaveSetting(const std::string& app, const std::string& section, const std::string& key,
                      const std::string& value) override {
-        if (app.empty() || section.empty()) return;
+        if (app.empty() || section.empty()) return false;
         UniqueHKey k;
         if (RegCreateKeyExA(HKEY_CURRENT_USER, SettingsKey(app, section).c_str(), 0, nullptr, 0, KEY_SET_VALUE,
                             nullptr, k.put(), nullptr) != ERROR_SUCCESS)
-            return;
-        RegSetValueExA(k.get(), key.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
-                       static_cast<DWORD>(value.size() + 1));
+            return false;
+        return RegSetValueExA(k.get(), key.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+                              static_cast<DWORD>(value.size() + 1)) == ERROR_SUCCESS;
     }
 };
 

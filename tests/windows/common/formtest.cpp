@@ -1,6 +1,22 @@
 #include "common/formtest.h"
 
+#include <gtest/gtest.h>
+
+#include "mainwindow/form_services.h"
+
 namespace formtest {
+
+namespace {
+// Every test process routes help as the program does, and a failure that
+// escapes an event handler fails the test that caused it.
+const bool kInstalled = [] {
+    mainwindow::InstallFormServices();
+    forms::SetErrorReporter([](const std::string& handler, const std::string& what) {
+        ADD_FAILURE() << forms::UnexpectedErrorText(handler, what);
+    });
+    return true;
+}();
+}  // namespace
 
 void Pump(int rounds) {
     for (int i = 0; i < rounds; ++i) {

@@ -6,7 +6,9 @@
 #include <chrono>
 #include <cmath>
 #include <functional>
+#include <stdexcept>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -362,6 +364,40 @@ TEST_F(Forms, FillingAFullScriptListUnderTheGuardIsFast) {
     EXPECT_EQ(clicks, 32767 - 4681 + 1);
     // Drawing is back on.
     EXPECT_TRUE(IsWindowVisible(l.Hwnd()));
+}
+
+TEST_F(Forms, LinesAndMarksThroughTheFillGuardRunNoClick) {
+    auto& l = form.lstItems;
+    int clicks = 0;
+    l.onClick = [&] { ++clicks; };
+    // Ranges to mark, then to unmark, and the marks that stay.
+    const struct {
+        const char* what;
+        std::vector<std::tuple<int, int, bool>> marks;
+        std::vector<int> marked;
+    } cases[] = {
+        {"a stretch", {{1, 3, true}}, {1, 2, 3}},
+        {"single lines", {{0, 0, true}, {4, 4, true}}, {0, 4}},
+        {"a stretch unmarked", {{0, 4, true}, {1, 3, false}}, {0, 4}},
+        {"a single line unmarked", {{0, 4, true}, {2, 2, false}}, {0, 1, 3, 4}},
+        {"an empty range", {{3, 2, true}}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        l.Clear();
+        {
+            auto fill = l.BeginFill(5);
+            for (const char* t : {"a", "b", "c", "d", "e"}) ASSERT_TRUE(fill.Add(t));
+            for (const auto& [first, last, on] : c.marks) EXPECT_TRUE(fill.Mark(first, last, on));
+        }
+        std::vector<int> marked;
+        for (int i = 0; i < l.ListCount(); ++i)
+            if (l.Selected(i)) marked.push_back(i);
+        EXPECT_EQ(marked, c.marked);
+        EXPECT_EQ(l.List(4), "e");
+        EXPECT_EQ(l.NewIndex(), 4);
+    }
+    EXPECT_EQ(clicks, 0);
 }
 
 // --- Check box, option buttons ---------------------------------------------------------------------
@@ -759,6 +795,90 @@ TEST(FormsListView, OnlyTheUsersSelectionChangesRaiseTheEvent) {
     Key(f.lstv.Hwnd(), WM_KEYDOWN, VK_DOWN);
     EXPECT_GT(f.selectionChanges, 0);
     EXPECT_EQ(f.lstv.SelectedItem()->text, "b.txt");
+    f.Unload();
+}
+
+// --- The error boundary, the window order around a modal dialog ----------------------
+
+// Records what the boundary reports instead of failing the test.
+class ReportedErrors {
+public:
+    ReportedErrors()
+        : previous_(SetErrorReporter([this](const std::string& handler, const std::string& what) {
+              reports.push_back(handler + ": " + what);
+          })) {}
+    ~ReportedErrors() { SetErrorReporter(previous_); }
+    std::vector<std::string> reports;
+
+private:
+    ErrorReporter previous_;
+};
+
+class ThrowingForm : public Form {
+public:
+    ThrowingForm() : Form({.name = "frmThrowing", .caption = "Throwing"}) {
+        cmdGo.onClick = [this] {
+            ++clicks;
+            throw std::runtime_error("no disk");
+        };
+        MGo.onClick = [] { throw 42; };
+        lstRows.onClick = [] { throw std::out_of_range("row 7"); };
+    }
+    CommandButton cmdGo{this, {.name = "cmdGo", .left = 120, .top = 120, .width = 1200, .height = 375, .caption = "Go"}};
+    ListBox lstRows{this, {.name = "lstRows", .left = 120, .top = 600, .width = 2000, .height = 1000}};
+    MenuItem MFile{this, {.name = "MFile", .caption = "&File"}};
+    MenuItem MGo{&MFile, {.name = "MGo", .caption = "&Go"}};
+    bool failLoad = false;
+    int clicks = 0;
+
+protected:
+    void Form_Load() override {
+        if (failLoad) throw std::runtime_error("settings damaged");
+    }
+};
+
+TEST(FormsErrorBoundary, WhatEscapesAHandlerIsReportedByNameAndTheProgramGoesOn) {
+    ReportedErrors errors;
+    ThrowingForm f;
+    f.failLoad = true;
+    f.Show();
+    EXPECT_TRUE(f.Loaded()) << "a load that throws still leaves the form loaded";
+    formtest::Click(f.cmdGo);
+    formtest::Click(f.cmdGo);
+    SendMessageA(f.Hwnd(), WM_COMMAND, MAKEWPARAM(f.MGo.Id(), 0), 0);
+    f.lstRows.AddItem("a row");
+    f.lstRows.ListIndex(0);
+    EXPECT_EQ(f.clicks, 2);
+    EXPECT_EQ(errors.reports, (std::vector<std::string>{
+                                  "frmThrowing.Form_Load: settings damaged",
+                                  "frmThrowing.cmdGo_Click: no disk",
+                                  "frmThrowing.cmdGo_Click: no disk",
+                                  "frmThrowing.MGo_Click: an exception of unknown type",
+                                  "frmThrowing.lstRows_Click: row 7",
+                              }));
+    EXPECT_EQ(UnexpectedErrorText("frmThrowing.cmdGo_Click", "no disk"),
+              "An unexpected error occurred in frmThrowing.cmdGo_Click: no disk");
+    EXPECT_TRUE(f.Loaded());
+    f.Unload();
+}
+
+TEST(FormsWindowOrder, AModalDialogHasItsOwnerStepBackFromTopmostAndTheOrderComeBackAfter) {
+    // No tool tips: Wine never makes a window topmost while it owns others.
+    class Plain : public Form {
+    public:
+        Plain() : Form({.name = "frmPlain", .caption = "Plain"}) {}
+    } f;
+    f.Show();
+    auto topmost = [&] { return (GetWindowLongA(f.Hwnd(), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; };
+    for (bool after : {true, false}) {
+        SCOPED_TRACE(after ? "topmost after" : "not topmost after");
+        f.TopMost(true);
+        ASSERT_TRUE(topmost());
+        bool during = true;
+        f.StepBackAround([&] { during = topmost(); }, [&] { return after; });
+        EXPECT_FALSE(during);
+        EXPECT_EQ(topmost(), after);
+    }
     f.Unload();
 }
 

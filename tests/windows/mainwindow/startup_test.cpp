@@ -213,6 +213,8 @@ TEST_F(MainWindowTest, ShutDownWritesTheOptionsInOrderAndReleasesTheTools) {
     gIndexTop = 45;
     gIndexVisible = false;
     fx.settings.writes.clear();
+    // A store that refuses some writes stops none of the others.
+    fx.settings.refused = {"On Top", "Last Script"};
     ASSERT_TRUE(f.Unload());
     std::vector<std::pair<std::string, std::string>> writes;
     for (auto& w : fx.settings.writes) {

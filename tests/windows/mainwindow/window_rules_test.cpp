@@ -244,18 +244,16 @@ TEST_F(WindowRules, IndexWindowOpensAtItsRecordedPlaceOwnedByTheMainWindow) {
 // ---------------------------------------------------------------------------
 // Help > Contents.
 
-// Records what FakeShell leaves out, and can fail.
+// Records what FakeShell leaves out.
 class RecordingShell : public doubles::FakeShell {
 public:
     platform::WindowHandle parent = 0;
     std::string folder;
-    bool throws = false;
     std::intptr_t ShellExecute(platform::WindowHandle p, const std::string& verb, const std::string& file,
                                const std::string& params, const std::string& dir, int show) override {
         parent = p;
         folder = dir;
         FakeShell::ShellExecute(p, verb, file, params, dir, show);
-        if (throws) throw std::runtime_error("no viewer");
         return shellResult;
     }
 };
@@ -267,16 +265,15 @@ TEST_F(WindowRules, HelpContentsOpensTheHelpFileThroughTheShellWhateverItAnswers
         platform::Services previous;
         ~Installed() { platform::Install(previous); }
     } installed{platform::Install({&fx.game, &fx.clock, &fx.settings, &fx.prompts, &shell})};
+    // The shell's failures come back as results of 32 or less.
     const struct {
         const char* name;
         std::intptr_t result;
-        bool throws;
-    } cases[] = {{"opened", 42, false}, {"no viewer", 2, false}, {"shell fails", 0, true}};
+    } cases[] = {{"opened", 42}, {"no viewer", 2}, {"shell out of resources", 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         shell.calls.clear();
         shell.shellResult = c.result;
-        shell.throws = c.throws;
         f.MHelpContents.onClick();
         ASSERT_EQ(shell.calls.size(), 1u);
         EXPECT_EQ(shell.calls[0].what, "shell:open");

@@ -39,7 +39,7 @@ TEST_F(SettingsStore, MissingOrNonTextValuesGiveTheDefault) {
 }
 
 TEST_F(SettingsStore, RoundTripsUnderTheSharedPrefixWhateverTheCaseOfTheName) {
-    store().SaveSetting(kApp, "Options", "Last Script", "C:\\wed\\caf\xe9.txt");
+    EXPECT_TRUE(store().SaveSetting(kApp, "Options", "Last Script", "C:\\wed\\caf\xe9.txt"));
     EXPECT_EQ(store().GetSetting(kApp, "Options", "Last Script", ""), "C:\\wed\\caf\xe9.txt");
     EXPECT_EQ(store().GetSetting("VOWLARKSEAMTEST", "options", "LAST SCRIPT", ""), "C:\\wed\\caf\xe9.txt");
     // Where earlier versions kept it, so their settings carry over.
@@ -49,7 +49,7 @@ TEST_F(SettingsStore, RoundTripsUnderTheSharedPrefixWhateverTheCaseOfTheName) {
     EXPECT_EQ(store().GetSetting(kApp, "Options", "Last Script", ""), "second");
 
     // An empty text is a value, not a missing one.
-    store().SaveSetting(kApp, "Options", "Speech Prefix", "");
+    EXPECT_TRUE(store().SaveSetting(kApp, "Options", "Speech Prefix", ""));
     EXPECT_EQ(store().GetSetting(kApp, "Options", "Speech Prefix", "def"), "");
 
     e2e::WriteSetting("Edit Box", "Sticky", "1", kApp);
