@@ -46,15 +46,6 @@ std::string Option(const std::string& section, const std::string& key, const std
     return platform::Settings().GetSetting(modMain::gAppName, section, key, def);
 }
 
-// The sending steps of a spoken line go on when one fails.
-template <class F>
-void Try(F f) {
-    try {
-        f();
-    } catch (...) {
-    }
-}
-
 const DuzavuzRow* RowAt(int rowNumber) { return gScript.Rows.Find(rowNumber); }
 
 }  // namespace
