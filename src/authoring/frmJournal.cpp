@@ -50,7 +50,7 @@ void frmJournal::UpdateOKButton() {
 }
 
 void frmJournal::cdmHelp_Click() {
-    modMain::ShowFormHelp(reinterpret_cast<platform::WindowHandle>(Hwnd()), HelpContextID());
+    forms::ShowHelp(*this);
 }
 
 void frmJournal::CancelButton_Click() { Unload(); }

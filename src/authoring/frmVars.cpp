@@ -97,5 +97,5 @@ void frmVars::cmdOK_Click() {
 }
 
 void frmVars::cdmHelp_Click() {
-    modMain::ShowFormHelp(reinterpret_cast<platform::WindowHandle>(Hwnd()), HelpContextID());
+    forms::ShowHelp(*this);
 }

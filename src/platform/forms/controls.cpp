@@ -420,7 +420,9 @@ ListBox::FillGuard ListBox::BeginFill(int expectedLines, int expectedChars) {
 }
 
 ListBox::FillGuard::FillGuard(ListBox* l)
-    : list_(l), proc_(l && l->Hwnd() ? reinterpret_cast<WNDPROC>(GetClassLongPtrA(l->Hwnd(), GCLP_WNDPROC)) : nullptr) {}
+    : FillGuardOf(l),
+      list_(l),
+      proc_(l && l->Hwnd() ? reinterpret_cast<WNDPROC>(GetClassLongPtrA(l->Hwnd(), GCLP_WNDPROC)) : nullptr) {}
 
 LRESULT ListBox::FillGuard::Send(UINT msg, WPARAM w, LPARAM l) const {
     if (!list_ || !list_->Hwnd()) return LB_ERR;
