@@ -259,7 +259,7 @@ void frmEFBook::cmdExport_Click() {
 }
 
 void frmEFBook::cdmHelp_Click() {
-    modMain::ShowFormHelp(reinterpret_cast<platform::WindowHandle>(Hwnd()), HelpContextID());
+    forms::ShowHelp(*this);
 }
 
 platform::WindowHandle ShowBookWriter(platform::WindowHandle owner) {

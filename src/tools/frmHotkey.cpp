@@ -162,7 +162,7 @@ void frmHotkey::cmdOk_Click() {
 void frmHotkey::cmdCancel_Click() { Unload(); }
 
 void frmHotkey::cdmHelp_Click() {
-    modMain::ShowFormHelp(reinterpret_cast<platform::WindowHandle>(Hwnd()), HelpContextID());
+    forms::ShowHelp(*this);
 }
 
 void ShowHotkeyOptions() { forms::Instance<frmHotkey>().Show(forms::vbModal); }
