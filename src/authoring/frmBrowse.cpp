@@ -87,7 +87,9 @@ frmBrowse::frmBrowse()
     lstvScripts.onClick = [this] { lstvScripts_Click(); };
     lstvScripts.onItemClick = [this](forms::ListView::Item&) { lstvScripts_Click(); };
     lstvScripts.onDblClick = [this] { MEditLoad_Click(); };
-    lstvScripts.onSelectionChanged = [this] { UpdateSelectionState(); };
+    // The keyboard moves the selection too: the preview and the status bar
+    // must never show two different scripts.
+    lstvScripts.onSelectionChanged = [this] { ShowScriptPreview(); };
     lstvScripts.onAfterLabelEdit = [this](int& cancel, std::string& s) { lstvScripts_AfterLabelEdit(cancel, s); };
     cmdEsc.onClick = [this] { Unload(); };
     MFileExit.onClick = [this] { Unload(); };

@@ -416,8 +416,11 @@ bool ListView::OnNotify(NMHDR* hdr, LRESULT& result) {
         result = 0;
         return true;
     case LVN_ITEMCHANGED: {
+        // Only a list on the screen is the user's: the items the window
+        // drops while it is destroyed change nothing.
         auto* nm = reinterpret_cast<NMLISTVIEW*>(hdr);
-        if (!changingFromCode_ && (nm->uChanged & LVIF_STATE) && ((nm->uOldState ^ nm->uNewState) & LVIS_SELECTED))
+        if (!changingFromCode_ && IsWindowVisible(Hwnd()) && (nm->uChanged & LVIF_STATE) &&
+            ((nm->uOldState ^ nm->uNewState) & LVIS_SELECTED))
             detail::Raise(*this, "SelectionChanged", onSelectionChanged);
         return true;
     }

@@ -214,10 +214,11 @@ TEST_F(Browser, PreviewShowsTheClickedScriptOnly) {
     EXPECT_EQ(Preview(), "");
 
     // The arrow keys move the selection: the status bar, which the commands
-    // act on, follows it.
+    // act on, and the preview follow it.
     formtest::Key(b().lstvScripts.Hwnd(), WM_KEYDOWN, VK_DOWN);
     Pump();
     EXPECT_EQ(Status(), classic + "\\Vows One.txt");
+    EXPECT_EQ(Preview(), "@!Welcome\r\n  Welcome, #groom#  \r\n\r\nBye\r\n");
 }
 
 TEST_F(Browser, RightClickPopsUpTheMenuOfTheSelection) {
@@ -573,7 +574,10 @@ TEST_F(Browser, OpensQuicklyOverManyScripts) {
             b().Show();
             forms::DoEvents();
         },
-        [&] { b().Unload(); });
+        [&] {
+            b().Unload();
+            ASSERT_FALSE(b().Loaded());  // nothing that its closing does loads it again
+        });
     b().Show();
     EXPECT_EQ(b().trvDirs.NodeCount(), 46);
     const double fill = best([&] { b().FillFolderTree(); });
