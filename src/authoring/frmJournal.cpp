@@ -9,6 +9,10 @@
 #include "platform/fs.h"
 #include "platform/seam.h"
 
+namespace {
+constexpr std::uint32_t kPumpEveryMs = 10;
+}  // namespace
+
 frmJournal::frmJournal()
     : Form({.name = "frmJournal",
             .width = 6030,
@@ -106,9 +110,18 @@ void frmJournal::OKButton_Click() {
 
     std::vector<std::string> rows;
     Importing(true);
-    const journal::Counts counts = journal::Import(lines, character, mStopRequested, [this](std::int32_t read) {
+    // Every progress point shows its count, but processes messages only when a
+    // few milliseconds have passed since it last did: under Wine that costs far
+    // more than the twenty rows themselves, and the window answers just as well.
+    auto& clock = platform::Clock();
+    const auto total = static_cast<std::int32_t>(lines.size());
+    std::uint32_t lastPump = clock.TickCount() - kPumpEveryMs;
+    const journal::Counts counts = journal::Import(lines, character, mStopRequested, [&](std::int32_t read) {
         StatusBar.SimpleText(journal::ProgressText(read));
-        platform::Clock().DoEvents();
+        if (read == total || clock.TickCount() - lastPump >= kPumpEveryMs) {
+            lastPump = clock.TickCount();
+            clock.DoEvents();
+        }
     }, rows);
     Importing(false);
 

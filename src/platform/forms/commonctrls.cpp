@@ -569,6 +569,8 @@ StatusBar::StatusBar(Container* parent, Args a, int index)
 }
 
 void StatusBar::Reset() {
+    showPending_ = false;
+    lastShown_ = 0;
     panelTexts_.assign(d_.panelWidths.empty() ? 1 : d_.panelWidths.size(), std::string());
     panelTexts_[0] = d_.text;
 }
@@ -608,11 +610,36 @@ std::string StatusBar::PanelText(int panel) const {
                                                                         : std::string();
 }
 
+namespace {
+// Texts set in quick succession (a progress count) reach the window at most
+// this often: painting is what costs, and nobody reads faster.
+constexpr DWORD kStatusRepaintMs = 40;
+constexpr UINT_PTR kStatusTimer = 1;
+}  // namespace
+
 void StatusBar::PanelText(int panel, const std::string& t) {
     EnsureLoaded();
     if (panel < 0 || panel >= static_cast<int>(panelTexts_.size())) return;
     panelTexts_[static_cast<std::size_t>(panel)] = t;
-    if (Hwnd()) SendMessageA(Hwnd(), SB_SETTEXTA, static_cast<WPARAM>(panel), reinterpret_cast<LPARAM>(t.c_str()));
+    if (!Hwnd() || showPending_) return;
+    if (GetTickCount() - lastShown_ >= kStatusRepaintMs) {
+        lastShown_ = GetTickCount();
+        SendMessageA(Hwnd(), SB_SETTEXTA, static_cast<WPARAM>(panel), reinterpret_cast<LPARAM>(t.c_str()));
+        return;
+    }
+    showPending_ = SetTimer(Hwnd(), kStatusTimer, kStatusRepaintMs, nullptr) != 0;
+    if (!showPending_) SendMessageA(Hwnd(), SB_SETTEXTA, static_cast<WPARAM>(panel), reinterpret_cast<LPARAM>(t.c_str()));
+}
+
+bool StatusBar::OnMessage(UINT msg, WPARAM w, LPARAM /*l*/, LRESULT& result) {
+    if (msg != WM_TIMER || w != kStatusTimer) return false;
+    KillTimer(Hwnd(), kStatusTimer);
+    showPending_ = false;
+    lastShown_ = GetTickCount();
+    for (std::size_t i = 0; i < panelTexts_.size(); ++i)
+        SendMessageA(Hwnd(), SB_SETTEXTA, i, reinterpret_cast<LPARAM>(panelTexts_[i].c_str()));
+    result = 0;
+    return true;
 }
 
 }  // namespace forms

@@ -1232,11 +1232,14 @@ protected:
     void Create(HWND parent) override;
     void Reset() override;
     void ApplyGeometry() override;
+    bool OnMessage(UINT msg, WPARAM w, LPARAM l, LRESULT& result) override;
 
 private:
     friend class Form;
     Args d_;
     std::vector<std::string> panelTexts_{};
+    DWORD lastShown_ = 0;       // when a text last reached the window
+    bool showPending_ = false;  // a newer text waits for the repaint timer
 };
 
 // ---------------------------------------------------------------------------

@@ -99,6 +99,7 @@ TEST_F(JournalImport, ShowsProgressEveryTwentyRowsWithTheBoxesDisabledAndStopsHa
     Type("Mira", "half");
     std::vector<std::string> shown;
     fakes.clock.onDoEvents = [&] {
+        fakes.clock.now += 10;  // each stretch of rows takes long enough to let the window act
         shown.push_back(f.StatusBar.SimpleText());
         EXPECT_FALSE(f.OKButton.Enabled());
         EXPECT_FALSE(f.txtCharName.Enabled());
@@ -121,11 +122,24 @@ TEST_F(JournalImport, ShowsProgressEveryTwentyRowsWithTheBoxesDisabledAndStopsHa
 
     // Again, to the end: 20, 40, ... and the last row.
     shown.clear();
-    fakes.clock.onDoEvents = [&] { shown.push_back(f.StatusBar.SimpleText()); };
+    fakes.clock.onDoEvents = [&] {
+        fakes.clock.now += 10;
+        shown.push_back(f.StatusBar.SimpleText());
+    };
     f.OKButton.Value(true);  // "already exists": the double answers Yes
     EXPECT_EQ(shown, (std::vector<std::string>{"Parsing file (row # 20)", "Parsing file (row # 40)",
                                                "Parsing file (row # 60)", "Parsing file (row # 80)",
                                                "Parsing file (row # 100)"}));
+    EXPECT_FALSE(f.Loaded());
+}
+
+TEST_F(JournalImport, QuickRowsLetTheWindowActOnlyEveryFewMillisecondsAndAtTheLastRow) {
+    frmJournal& f = Open(BigJournal(100));
+    Type("Mira", "quick");
+    std::vector<std::string> shown;
+    fakes.clock.onDoEvents = [&] { shown.push_back(f.StatusBar.SimpleText()); };
+    f.OKButton.Value(true);
+    EXPECT_EQ(shown, (std::vector<std::string>{"Parsing file (row # 20)", "Parsing file (row # 100)"}));
     EXPECT_FALSE(f.Loaded());
 }
 
