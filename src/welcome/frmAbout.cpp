@@ -68,7 +68,7 @@ void frmAbout::cmdCredits_Click() {
 }
 
 void frmAbout::cdmHelp_Click() {
-    modMain::ShowFormHelp(reinterpret_cast<platform::WindowHandle>(Hwnd()), HelpContextID());
+    forms::ShowHelp(*this);
 }
 
 void frmAbout::cmdOK_Click() { Unload(); }
