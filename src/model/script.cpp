@@ -24,7 +24,9 @@ bool CustVars::ILess::operator()(std::string_view a, std::string_view b) const n
 CustVar& CustVars::Add(std::string varName, std::string varValue, std::string_view key) {
     auto var = std::make_unique<CustVar>(CustVar{std::move(varValue), std::move(varName)});
     CustVar* added = var.get();
-    items_.reserve(items_.size() + 1);
+    // Room first, so that a failed key leaves nothing half done; doubling
+    // keeps a long variables file linear.
+    if (items_.size() == items_.capacity()) items_.reserve(std::max<std::size_t>(8, items_.size() * 2));
     if (!key.empty() && !keys_.emplace(std::string(key), added).second)
         throw DuplicateKeyError("Key is already associated with an element of this collection: " +
                                 std::string(key));
