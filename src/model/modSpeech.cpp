@@ -68,7 +68,7 @@ SendResult Keystrokes(platform::WindowHandle w, std::string_view text, const Sen
     if (!inFront()) return {SendResult::NotInFront, 0, r.started};
     std::string keys(text);
     if (o.finalEnter) keys += "{ENTER}";
-    game.SendKeys(keys);
+    if (!game.SendKeys(keys) && !inFront()) return {SendResult::NotInFront, 0, r.started};
     r.sent = text.size();
     return r;
 }

@@ -46,8 +46,10 @@ public:
     virtual WindowHandle Foreground() = 0;
     // PostMessage(w, WM_CHAR, code, lParam).
     virtual bool PostChar(WindowHandle w, unsigned code, std::intptr_t lParam) = 0;
-    // Synthesized keystrokes in the "{ENTER}" syntax; returns once they are processed.
-    virtual void SendKeys(const std::string& keys) = 0;
+    // Synthesized keystrokes in the "{ENTER}" syntax; returns once they are
+    // processed. False when refused or cut short because another window came
+    // to the front.
+    virtual bool SendKeys(const std::string& keys) = 0;
 };
 
 // Time and the message pump.

@@ -52,7 +52,10 @@ public:
         posted.push_back({w, code, lParam});
         return true;
     }
-    void SendKeys(const std::string& k) override { keys.push_back(k); }
+    bool SendKeys(const std::string& k) override {
+        keys.push_back(k);
+        return true;
+    }
 
     // The posted codes as a string (13 shows as '\r', 8 as '\b').
     std::string Typed() const {

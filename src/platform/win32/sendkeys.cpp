@@ -14,6 +14,9 @@ enum : unsigned { kShift = 1, kCtrl = 2, kAlt = 4 };  // the bits of VkKeyScan's
 // millions of keystrokes.
 constexpr unsigned kMaxRepeat = 9999;
 
+// Keys per SendInput call, about 10 ms of them under Wine.
+constexpr std::size_t kSliceStrokes = 64;
+
 struct NamedKey {
     const char* name;
     WORD vk;
@@ -247,13 +250,25 @@ std::optional<std::vector<INPUT>> ParseKeys(const std::string& keys) {
 }
 
 bool SendKeys(const std::string& keys) {
-    auto events = ParseKeys(keys);
-    if (!events) return false;
-    if (events->empty()) return true;
+    auto strokes = Parser(keys).Run();
+    if (!strokes) return false;
+    if (strokes->empty()) return true;
     WaitForKeyboardFocus(nullptr);
     HWND target = GetForegroundWindow();
     const bool ours = target && GetWindowThreadProcessId(target, nullptr) == GetCurrentThreadId();
-    SendInput(static_cast<UINT>(events->size()), events->data(), sizeof(INPUT));
+    std::vector<INPUT> events;
+    for (std::size_t first = 0; first < strokes->size(); first += kSliceStrokes) {
+        if (first > 0) {
+            // A long text: this thread keeps answering its messages, and the
+            // rest goes only while the same window is in front.
+            PumpPending();
+            if (GetForegroundWindow() != target) return false;
+        }
+        events.clear();
+        const std::size_t end = std::min(strokes->size(), first + kSliceStrokes);
+        for (std::size_t i = first; i < end; ++i) AppendStroke(events, (*strokes)[i]);
+        SendInput(static_cast<UINT>(events.size()), events.data(), sizeof(INPUT));
+    }
     if (ours)
         PumpPending();  // the keys are in this thread's queue already
     else if (target)

@@ -25,7 +25,10 @@ std::optional<std::vector<INPUT>> ParseKeys(const std::string& keys);
 // Sends the keystrokes to the foreground window and returns once its thread has
 // had them: for a window of this thread the queue is pumped until empty; for
 // another thread, until that thread has read its queue past them (at most a
-// second). A text that breaks the syntax sends nothing and returns false.
+// second). A text that breaks the syntax sends nothing and returns false. A
+// long text goes in slices with this thread's messages processed between
+// them; false when another window has come to the front in between (the rest
+// is not sent).
 bool SendKeys(const std::string& keys);
 
 // Under Wine a window of another thread brought to the foreground is activated

@@ -43,7 +43,7 @@ public:
         // PostMessage to no window would queue the character for this thread.
         return w != 0 && PostMessageA(ToHwnd(w), WM_CHAR, code, lParam) != FALSE;
     }
-    void SendKeys(const std::string& keys) override { win32::SendKeys(keys); }
+    bool SendKeys(const std::string& keys) override { return win32::SendKeys(keys); }
 };
 
 class Clock final : public IClock {

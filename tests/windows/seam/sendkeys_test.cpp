@@ -89,4 +89,38 @@ TEST(SendKeys, ReachTheForegroundWindowAsKeysAndCharacters) {
     EXPECT_EQ(client.Chars(), "A+^%~(){}[][}}\xe9\r");
 }
 
+// A long text goes in slices: the thread's timers and messages run in
+// between, and once another window is in front the rest is not sent.
+HWND gComesForward = nullptr;
+int gTicks = 0;
+
+TEST(SendKeys, ALongTextKeepsTheThreadAnsweringAndStopsWhenAnotherWindowComesForward) {
+    platform::win32::InstallWin32Services();
+    standin::GameWindow client("Emberfell SeamLongKeys");
+    standin::GameWindow other("Emberfell SeamOther");
+    const std::string text(1500, 'k');
+    for (bool switchWindow : {false, true}) {
+        SCOPED_TRACE(switchWindow ? "another window comes forward" : "the same window in front");
+        ASSERT_TRUE(platform::Game().SetForeground(client.handle()));
+        standin::GameWindow::Pump(50);
+        client.received.clear();
+        gTicks = 0;
+        gComesForward = switchWindow ? other.hwnd() : nullptr;
+        const UINT_PTR timer = SetTimer(nullptr, 0, 10, [](HWND, UINT, UINT_PTR, DWORD) {
+            if (++gTicks == 1 && gComesForward) SetForegroundWindow(gComesForward);
+        });
+        const bool sent = platform::Game().SendKeys(text);
+        KillTimer(nullptr, timer);
+        standin::GameWindow::Pump(50);
+        EXPECT_GT(gTicks, 0);
+        if (switchWindow) {
+            EXPECT_FALSE(sent);
+            EXPECT_LT(client.Chars().size(), text.size());
+        } else {
+            EXPECT_TRUE(sent);
+            EXPECT_EQ(client.Chars(), text);
+        }
+    }
+}
+
 }  // namespace

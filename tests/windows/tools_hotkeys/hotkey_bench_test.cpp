@@ -34,7 +34,7 @@ public:
         posts.push_back(Now());
         return ok;
     }
-    void SendKeys(const std::string& k) override { inner_.SendKeys(k); }
+    bool SendKeys(const std::string& k) override { return inner_.SendKeys(k); }
 
 private:
     platform::IGameInput& inner_;
