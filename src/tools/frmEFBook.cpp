@@ -90,13 +90,13 @@ void frmEFBook::LoadRows(std::vector<std::string> rows) {
     mBookChars = 0;
     mBookText = std::move(rows);
     {
-        auto fill = lstBook.BeginFill(static_cast<int>(mBookText.size()));
         lstBook.Clear();
+        auto fill = lstBook.BeginFill(static_cast<int>(mBookText.size()));
         for (const std::string& r : mBookText) {
-            lstBook.AddItem(r);
+            fill.Add(r);
             mBookChars += bookrules::RowChars(r);
         }
-        MarkAll(true);
+        fill.Mark(0, lstBook.ListCount() - 1, true);
     }
     lstBook.ListIndex(-1);
     mBookRows = static_cast<std::int32_t>(mBookText.size());
@@ -105,7 +105,7 @@ void frmEFBook::LoadRows(std::vector<std::string> rows) {
 }
 
 void frmEFBook::MarkAll(bool on) {
-    for (int i = lstBook.ListCount() - 1; i >= 0; --i) lstBook.Selected(i, on);
+    if (lstBook.ListCount() > 0) lstBook.BeginFill().Mark(0, lstBook.ListCount() - 1, on);
 }
 
 void frmEFBook::cmdCurrent_Click() {

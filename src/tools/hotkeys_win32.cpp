@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/forms/forms.h"
+
 namespace tools {
 
 namespace {
@@ -62,7 +64,12 @@ LRESULT CALLBACK MainWindowHotkeys::MainWindowProc(HWND h, UINT msg, WPARAM w, L
         const std::function<void()>& action = k == HotkeyKind::Speech       ? gHotkeyActions.speech
                                               : k == HotkeyKind::Screenshot ? gHotkeyActions.screenshot
                                                                             : gHotkeyActions.editBox;
-        if (action) action();
+        if (!action) continue;
+        // Inside a window procedure: what escapes the action ends here.
+        if (const forms::Form* f = forms::FormFromHwnd(h))
+            forms::RunGuarded(*f, "MainWindowProc", "Hotkey", action);
+        else
+            action();
     }
     return result;
 }

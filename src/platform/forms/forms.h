@@ -1533,6 +1533,9 @@ using ErrorReporter = std::function<void(const std::string& handler, const std::
 ErrorReporter SetErrorReporter(ErrorReporter reporter);  // returns the previous one
 // "An unexpected error occurred in <handler>: <what>"
 std::string UnexpectedErrorText(const std::string& handler, const std::string& what);
+// The same boundary for a message handled outside the toolkit's dispatch (a
+// procedure put in front of a form's own), reported as "<form>.<owner>_<event>".
+void RunGuarded(const Form& form, const std::string& owner, const char* event, const std::function<void()>& run);
 // The icon of forms without an icon resource of their own.
 void SetDefaultIcon(HICON icon);
 // Every form object of the program, in construction order.

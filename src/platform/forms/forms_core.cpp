@@ -216,6 +216,9 @@ ErrorReporter SetErrorReporter(ErrorReporter reporter) { return std::exchange(Re
 std::string UnexpectedErrorText(const std::string& handler, const std::string& what) {
     return "An unexpected error occurred in " + handler + ": " + what;
 }
+void RunGuarded(const Form& form, const std::string& owner, const char* event, const std::function<void()>& run) {
+    detail::Guarded(form, owner, event, run);
+}
 void SetDefaultIcon(HICON icon) { DefaultIconRef() = icon; }
 
 namespace detail {

@@ -4,6 +4,8 @@
 #include "tools_harness.h"
 #include "tools/frmEdit.h"
 
+#include <stdexcept>
+
 namespace {
 
 using tooltest::ToolsTest;
@@ -60,6 +62,23 @@ TEST_F(ToolsTest, OneCombinationForTwoHotkeysRunsBothInOrder) {
     EXPECT_TRUE(box.Visible());
     EXPECT_EQ(GetWindow(box.Hwnd(), GW_OWNER), main().Hwnd());
     EXPECT_EQ(Typed(), "");
+}
+
+TEST_F(ToolsTest, AnActionThatFailsIsReportedByNameAndTheOthersStillRun) {
+    StoreHotkey("Screenshot", "Hotkey Enabled", false, false, true, 119);  // Shift+F8
+    StoreHotkey("Edit Box", "Enabled", false, false, true, 119);
+    mainwindow::gHooks.takeScreenshot = [] { throw std::runtime_error("no picture"); };
+    Open({"One"});
+    std::vector<std::string> reported;
+    const forms::ErrorReporter before =
+        forms::SetErrorReporter([&](const std::string& handler, const std::string& what) {
+            reported.push_back(handler + ": " + what);
+        });
+    SendHotkey(Id(HotkeyKind::Screenshot), MOD_SHIFT, VK_F8);
+    forms::SetErrorReporter(before);
+    EXPECT_EQ(reported, std::vector<std::string>{"frmVowlark.MainWindowProc_Hotkey: no picture"});
+    EXPECT_TRUE(forms::Instance<frmEdit>().Loaded());
+    EXPECT_TRUE(main().Loaded());
 }
 
 TEST_F(ToolsTest, ARefusedRegistrationAtStartUpIsReportedOnce) {
