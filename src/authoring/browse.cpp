@@ -63,7 +63,7 @@ std::vector<std::string> ScriptNames(const std::string& folder) {
 
 std::optional<std::string> PreviewText(const std::string& path) {
     std::vector<std::string> lines;
-    if (!text::ReadLines(path, lines)) return std::nullopt;
+    if (!fsx::ReadTextLines(path, lines)) return std::nullopt;
     std::string joined;
     std::size_t size = 0;
     for (const auto& l : lines) size += l.size() + 2;
@@ -87,7 +87,7 @@ std::string NewScript(const std::string& folder) {
     if (typed.empty()) return {};
     const std::string name = modSaveAs::WithTxtExtension(typed);
     const std::string target = fsx::JoinPath(folder, name);
-    if (!modSaveAs::IsPlainFileName(typed)) {
+    if (!fsx::IsPlainFileName(typed)) {
         Tell(kBadName, platform::vbCritical);
         return {};
     }
@@ -134,7 +134,7 @@ std::optional<std::string> RenameScript(const std::string& oldPath, const std::s
     const std::string oldName = fsx::FileNameOf(oldPath);
     const std::string newPath = fsx::JoinPath(folder, newName);
     const char* why = nullptr;
-    if (!modSaveAs::IsPlainFileName(newName))
+    if (!fsx::IsPlainFileName(newName))
         why = "the new name is not a valid file name.";
     else if (!IsFile(oldPath))
         why = "the file cannot be found.";

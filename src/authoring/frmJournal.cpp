@@ -84,7 +84,7 @@ void frmJournal::OKButton_Click() {
     fsx::MakeDir(folder);  // usually there already; a real failure shows when writing
 
     std::vector<std::string> lines;
-    if (!text::ReadLines(mJournalFile, lines)) {
+    if (!fsx::ReadTextLines(mJournalFile, lines)) {
         prompts.MsgBox("Error opening input file " + mJournalFile, platform::vbCritical, modMain::gAppTitle);
         Unload();
         return;
@@ -98,7 +98,7 @@ void frmJournal::OKButton_Click() {
         prompts.MsgBox("Error opening script file " + path, platform::vbCritical, modMain::gAppTitle);
         Unload();
     };
-    if (!modSaveAs::IsPlainFileName(fileName)) return cannotOpen();
+    if (!fsx::IsPlainFileName(fileName)) return cannotOpen();
     const std::string existing = fsx::FindCaseInsensitive(folder, fileName);
     if (!existing.empty()) {
         // A folder, or a hidden or system file, is nothing to overwrite.
@@ -126,7 +126,7 @@ void frmJournal::OKButton_Click() {
     Importing(false);
 
     // A stopped import keeps the rows it found, as a script of its own.
-    if (!modSaveAs::WriteFileReplacing(existing.empty() ? path : existing, rows)) return cannotOpen();
+    if (!fsx::WriteLinesAtomic(existing.empty() ? path : existing, rows)) return cannotOpen();
     if (counts.stopped) {
         StatusBar.SimpleText("Aborted. Stop button pressed.");
         if (mCloseWhenDone) Unload();

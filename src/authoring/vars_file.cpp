@@ -1,6 +1,5 @@
 #include "authoring/vars_file.h"
 
-#include "mainwindow/saveas.h"
 #include "model/modMain.h"
 #include "platform/fs.h"
 
@@ -23,6 +22,6 @@ std::string FilePath() {
     return existing.empty() ? fsx::JoinPath(modMain::gAppPath, "VARS.TXT") : existing;
 }
 
-bool Write(const CustVars& vars) { return modSaveAs::WriteFileReplacing(FilePath(), Lines(vars)); }
+bool Write(const CustVars& vars) { return fsx::WriteLinesAtomic(FilePath(), Lines(vars)); }
 
 }  // namespace varsfile

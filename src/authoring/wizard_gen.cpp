@@ -86,7 +86,7 @@ bool BuildScript(const Choices& c, std::string_view longDate, std::vector<std::s
         if (!c.sections[static_cast<std::size_t>(i)]) continue;
         const std::string path = TemplatePath(folder, kSectionTags[static_cast<std::size_t>(i)], c.style);
         std::vector<std::string> t;
-        if (!fsx::NormalFileExists(path) || !text::ReadLines(path, t)) {
+        if (!fsx::NormalFileExists(path) || !fsx::ReadTextLines(path, t)) {
             missing = path;
             return false;
         }
@@ -117,7 +117,7 @@ FinishOutcome Finish(const Choices& c, const std::string& typedName, bool edit, 
         prompts.MsgBox("Error: cannot create " + name, platform::vbCritical, kTitle);
         return FinishOutcome::StayOpen;
     };
-    if (!modSaveAs::IsPlainFileName(trimmed)) return cannotCreate();
+    if (!fsx::IsPlainFileName(trimmed)) return cannotCreate();
 
     const std::string folder = modSaveAs::MyScriptsFolder();
     fsx::MakeDir(folder);  // usually there already; a real failure shows when writing
@@ -139,7 +139,7 @@ FinishOutcome Finish(const Choices& c, const std::string& typedName, bool edit, 
                        platform::vbCritical, kTitle);
         return FinishOutcome::Close;
     }
-    if (!modSaveAs::WriteFileReplacing(path, lines)) {
+    if (!fsx::WriteLinesAtomic(path, lines)) {
         prompts.MsgBox(kDiskError, platform::vbCritical, kTitle);
         return FinishOutcome::Close;
     }

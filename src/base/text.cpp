@@ -4,15 +4,9 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
-#include <new>
-
-#ifndef _WIN32
-#include <sys/stat.h>
-#endif
 
 namespace text {
 
@@ -212,79 +206,6 @@ std::vector<std::string> SplitLines(std::string_view data) {
     lines.reserve(CountChar(data, '\r') + 1);
     ForEachLine(data, [&](std::string_view line) { lines.emplace_back(line); });
     return lines;
-}
-
-ReadStatus ReadFile(const std::string& path, std::string& out) {
-    out.clear();
-    if (path.empty() || path.find('\0') != std::string::npos) return ReadStatus::OpenFailed;
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return ReadStatus::OpenFailed;
-#ifndef _WIN32
-    struct stat st {};
-    if (fstat(fileno(f), &st) != 0 || S_ISDIR(st.st_mode)) {
-        std::fclose(f);
-        return ReadStatus::OpenFailed;
-    }
-#endif
-    ReadStatus status = ReadStatus::Ok;
-    try {
-        // Files that know their size are read in one go; the loop below takes
-        // whatever else there is (a file that grew, a device without a size).
-        long size = -1;
-        if (std::fseek(f, 0, SEEK_END) == 0) size = std::ftell(f);
-        if (std::fseek(f, 0, SEEK_SET) != 0) {
-            std::fclose(f);
-            return ReadStatus::ReadFailed;
-        }
-        if (size > 0) {
-            out.resize(static_cast<std::size_t>(size));
-            std::size_t got = std::fread(out.data(), 1, out.size(), f);
-            out.resize(got);
-            if (got < static_cast<std::size_t>(size)) {
-                if (std::ferror(f)) status = ReadStatus::ReadFailed;
-                std::fclose(f);
-                return status;
-            }
-        }
-        char buf[65536];
-        for (;;) {
-            std::size_t got = std::fread(buf, 1, sizeof buf, f);
-            out.append(buf, got);
-            if (got < sizeof buf) {
-                if (std::ferror(f)) status = ReadStatus::ReadFailed;
-                break;
-            }
-        }
-    } catch (const std::bad_alloc&) {
-        status = ReadStatus::ReadFailed;
-    }
-    std::fclose(f);
-    return status;
-}
-
-bool ReadFileBytes(const std::string& path, std::string& out) { return ReadFile(path, out) == ReadStatus::Ok; }
-
-bool ReadLines(const std::string& path, std::vector<std::string>& lines) {
-    lines.clear();
-    std::string data;
-    if (!ReadFileBytes(path, data)) return false;
-    lines = SplitLines(data);
-    return true;
-}
-
-bool WriteLinesCRLF(const std::string& path, const std::vector<std::string>& lines) {
-    if (path.empty() || path.find('\0') != std::string::npos) return false;
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return false;
-    bool ok = true;
-    for (const auto& line : lines) {
-        if (std::fwrite(line.data(), 1, line.size(), f) != line.size() || std::fwrite("\r\n", 1, 2, f) != 2) {
-            ok = false;
-            break;
-        }
-    }
-    if (std::fclose(f) != 0) ok = false;
-    return ok;
 }
 
 }  // namespace text

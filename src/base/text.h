@@ -1,5 +1,5 @@
 // The text rules the whole program shares: stripping, lenient number reading,
-// rounding, ANSI (code page 1252) upper case, line splitting and line files.
+// rounding, ANSI (code page 1252) upper case and line splitting.
 // Text is ANSI, one byte per character, in std::string. Use these; do not write
 // a second trim, number reader or upper-case function elsewhere.
 #pragma once
@@ -100,18 +100,5 @@ void ForEachLine(std::string_view data, F&& f) {
         if (start < n && data[start] == '\n') ++start;
     }
 }
-
-enum class ReadStatus { Ok, OpenFailed, ReadFailed };
-
-// Reads a whole file. OpenFailed for a missing file, a folder or a file that
-// cannot be opened; ReadFailed when reading fails part way (out holds what was
-// read). Never throws.
-ReadStatus ReadFile(const std::string& path, std::string& out);
-bool ReadFileBytes(const std::string& path, std::string& out);
-bool ReadLines(const std::string& path, std::vector<std::string>& lines);
-
-// Creates or replaces the file and writes every line followed by CR LF. True
-// only when every write and the close succeeded.
-bool WriteLinesCRLF(const std::string& path, const std::vector<std::string>& lines);
 
 }  // namespace text

@@ -7,12 +7,6 @@
 #include "platform/fs.h"
 #include "platform/seam.h"
 
-#ifdef _WIN32
-#include <windows.h>
-#else
-#include <sys/stat.h>
-#endif
-
 namespace modSaveAs {
 namespace {
 
@@ -24,27 +18,6 @@ const char kModified[] =
 const char kCannotCreate[] = "Error: cannot create ";
 
 constexpr std::int32_t kMinStoredDelay = 2000;
-
-// A read-only target: the rename would replace it on Linux, so refuse it on
-// both systems before anything is written.
-bool IsReadOnly(const std::string& path) {
-#ifdef _WIN32
-    DWORD a = GetFileAttributesA(path.c_str());
-    return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_READONLY);
-#else
-    struct stat st;
-    return ::stat(path.c_str(), &st) == 0 && (st.st_mode & S_IWUSR) == 0;
-#endif
-}
-
-// A name in the target's folder that nothing uses yet.
-std::string TemporaryBeside(const std::string& path) {
-    const std::string folder = fsx::FolderOf(path);
-    for (int n = 1;; ++n) {
-        std::string name = "~vwk" + std::to_string(n) + ".tmp";
-        if (fsx::FindCaseInsensitive(folder, name).empty()) return fsx::JoinPath(folder, name);
-    }
-}
 
 SaveResult CannotCreate(const std::string& name) {
     platform::Prompts().MsgBox(kCannotCreate + name, platform::vbCritical, modMain::gAppTitle);
@@ -73,33 +46,8 @@ std::string WithTxtExtension(const std::string& name) {
     return text::InStr(text::UCase(name), ".TXT") ? name : name + ".txt";
 }
 
-bool IsPlainFileName(const std::string& name) {
-    if (name.empty() || name.find_first_not_of('.') == std::string::npos) return false;
-    for (unsigned char c : name) {
-        if (c < 32) return false;
-        switch (c) {
-            case '\\': case '/': case ':': case '*': case '?': case '"': case '<': case '>': case '|':
-                return false;
-            default:
-                break;
-        }
-    }
-    return true;
-}
-
 std::string MyScriptsFolder() {
     return fsx::JoinPath(fsx::JoinPath(modMain::gAppPath, "wedscripts"), "My Scripts");
-}
-
-bool WriteFileReplacing(const std::string& path, const std::vector<std::string>& lines) {
-    if (fsx::FolderExists(path)) return false;
-    if (!fsx::ResolvePath(path).empty() && IsReadOnly(path)) return false;
-    const std::string temp = TemporaryBeside(path);
-    if (!text::WriteLinesCRLF(temp, lines) || !fsx::RenameReplace(temp, path)) {
-        fsx::RemoveFile(temp);
-        return false;
-    }
-    return true;
 }
 
 SaveResult SaveScriptAs(const ShowName& showName) {
@@ -109,7 +57,7 @@ SaveResult SaveScriptAs(const ShowName& showName) {
     const std::string typed = text::Trim(*answer);
     if (typed.empty()) return SaveResult::Abandoned;
     const std::string name = WithTxtExtension(typed);
-    if (!IsPlainFileName(typed)) return CannotCreate(name);
+    if (!fsx::IsPlainFileName(typed)) return CannotCreate(name);
 
     const std::string folder = MyScriptsFolder();
     fsx::MakeDir(folder);  // usually there already; a real failure shows when writing
@@ -124,7 +72,7 @@ SaveResult SaveScriptAs(const ShowName& showName) {
             return SaveResult::Abandoned;
     }
 
-    if (!WriteFileReplacing(path, ScriptLines(gScript.Rows))) return CannotCreate(name);
+    if (!fsx::WriteLinesAtomic(path, ScriptLines(gScript.Rows))) return CannotCreate(name);
 
     // The file is complete: only now is the script clean and current.
     gScript.Dirty = false;

@@ -44,16 +44,7 @@ std::vector<std::string> ScriptLines(const DuzavuzRows& rows);
 // A typed script name gets ".txt" unless it holds ".TXT" in any case.
 std::string WithTxtExtension(const std::string& name);
 
-// A plain file name: no folder parts, drive, wildcard, quote, angle bracket,
-// bar or control character, and not made of dots only.
-bool IsPlainFileName(const std::string& name);
-
 // gAppPath, "wedscripts", "My Scripts".
 std::string MyScriptsFolder();
-
-// Writes the lines (CR LF) to a temporary file beside path and only when that
-// is complete replaces path with it. False, path untouched and no temporary
-// file left, on any failure (also for a read-only target).
-bool WriteFileReplacing(const std::string& path, const std::vector<std::string>& lines);
 
 }  // namespace modSaveAs

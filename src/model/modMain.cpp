@@ -38,7 +38,7 @@ void LoadUnicodeTable() {
     if (path.empty()) return;
     std::string data;
     // A read that fails part way still applies the lines read before it.
-    if (text::ReadFile(path, data) == text::ReadStatus::OpenFailed) return;
+    if (fsx::ReadTextFile(path, data) == fsx::ReadStatus::OpenFailed) return;
     ApplyUnicodeTable(data);
 }
 
@@ -63,7 +63,7 @@ void OpenWebPage(platform::WindowHandle h, const std::string& url) {
     // the root of drive C: is often not writable, and a fixed name collides.
     RemoveOnExit probe{fsx::UniqueTempName("temphtm", ".HTM")};
     std::string browser;
-    bool found = text::WriteLinesCRLF(probe.path, {"<HTML> <\\HTML>"}) &&
+    bool found = fsx::WriteLinesAtomic(probe.path, {"<HTML> <\\HTML>"}) &&
                  platform::Shell().FindExecutable(probe.path, "", browser) > kShellFailedMax;
     if (!found) {
         platform::Prompts().MsgBox("Could not find default web Browser",

@@ -115,7 +115,7 @@ void LoadScript() {
     bool fits = true;
     try {
         std::string data;
-        if (text::ReadFile(actual, data) != text::ReadStatus::Ok) return FailLoad();
+        if (fsx::ReadTextFile(actual, data) != fsx::ReadStatus::Ok) return FailLoad();
         fits = ParseScript(data, rows, index);
     } catch (const std::bad_alloc&) {
         return FailLoad();
@@ -168,10 +168,10 @@ void LoadCustomVariables(const std::string& groom, const std::string& bride) {
     const std::string path = fsx::ResolvePath(fsx::JoinPath(modMain::gAppPath, "Vars.txt"));
     if (path.empty()) return;
     std::string data;
-    const text::ReadStatus status = text::ReadFile(path, data);
-    if (status == text::ReadStatus::OpenFailed) return;
+    const fsx::ReadStatus status = fsx::ReadTextFile(path, data);
+    if (status == fsx::ReadStatus::OpenFailed) return;
     bool pending = ParseCustomVariables(data, *vars);
-    if (status != text::ReadStatus::Ok) pending = true;
+    if (status != fsx::ReadStatus::Ok) pending = true;
     if (pending)
         platform::Prompts().MsgBox(
             "Some errors were detected while loading custom variables. Please check your VARS.TXT file",

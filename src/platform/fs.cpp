@@ -5,15 +5,24 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <new>
+#include <utility>
 
 #include "base/text.h"
 
 #ifdef _WIN32
 #include <windows.h>
+
+#include "platform/win32/handles.h"
 #else
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
-#include <unistd.h>
 #endif
 
 namespace fsx {
@@ -176,9 +185,9 @@ std::vector<std::string> ListDir(const std::string& folder, const std::string& p
     try {
         WIN32_FIND_DATAA d;
         UINT old = SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
-        HANDLE h = FindFirstFileA(JoinPath(folder, "*").c_str(), &d);
+        platform::win32::UniqueFind h = platform::win32::FindHandle(FindFirstFileA(JoinPath(folder, "*").c_str(), &d));
         SetErrorMode(old);
-        if (h == INVALID_HANDLE_VALUE) return names;
+        if (!h) return names;
         do {
             std::string n = d.cFileName;
             if (n == "." || n == "..") continue;
@@ -186,18 +195,46 @@ std::vector<std::string> ListDir(const std::string& folder, const std::string& p
             bool folderEntry = (d.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
             if (folderEntry != WantsFolders(kind)) continue;
             if (WildcardMatch(pattern, n)) names.push_back(std::move(n));
-        } while (FindNextFileA(h, &d));
-        FindClose(h);
-    } catch (...) {
+        } while (FindNextFileA(h.get(), &d));
+    } catch (const std::bad_alloc&) {
         names.clear();
     }
     SortNoCase(names);
     return names;
 }
 
+bool IsReadOnlyFile(const std::string& path) {
+    DWORD a = Attributes(path);
+    return a != INVALID_FILE_ATTRIBUTES && !(a & FILE_ATTRIBUTE_DIRECTORY) && (a & FILE_ATTRIBUTE_READONLY);
+}
+
 namespace {
 bool PathTaken(const std::string& p) { return Attributes(p) != INVALID_FILE_ATTRIBUTES; }
 unsigned long ProcessId() { return GetCurrentProcessId(); }
+
+enum class Created { Written, Exists, Failed };
+
+// Creates `path`, which must not exist yet, with the data. Failed: no file is
+// left behind.
+Created WriteNewFile(const std::string& path, std::string_view data) {
+    platform::win32::UniqueHandle h = platform::win32::FileHandle(
+        CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!h) {
+        DWORD e = GetLastError();
+        return e == ERROR_FILE_EXISTS || e == ERROR_ALREADY_EXISTS ? Created::Exists : Created::Failed;
+    }
+    bool ok = true;
+    for (std::size_t done = 0; ok && done < data.size();) {
+        DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(data.size() - done, 1u << 20));
+        DWORD wrote = 0;
+        ok = WriteFile(h.get(), data.data() + done, chunk, &wrote, nullptr) && wrote == chunk;
+        done += wrote;
+    }
+    ok = ok && FlushFileBuffers(h.get());
+    ok = CloseHandle(h.release()) && ok;
+    if (!ok) DeleteFileA(path.c_str());
+    return ok ? Created::Written : Created::Failed;
+}
 }  // namespace
 
 #else  // POSIX
@@ -219,7 +256,7 @@ std::string FindMatch(const std::string& folder, const std::string& name, bool f
             std::string p = JoinPath(folder, n);
             if (!filesOnly || KindOf(p) == Kind::File) return p;
         }
-    } catch (...) {
+    } catch (const std::bad_alloc&) {
     }
     return {};
 }
@@ -236,7 +273,7 @@ std::string Resolve(const std::string& path, bool filesOnly) {
             return found.empty() ? found : FileNameOf(found);
         }
         return FindMatch(folder, name, filesOnly);
-    } catch (...) {
+    } catch (const std::bad_alloc&) {
         return {};
     }
 }
@@ -321,11 +358,16 @@ std::vector<std::string> ListDir(const std::string& folder, const std::string& p
             bool wanted = WantsFolders(kind) ? sfs::is_directory(st) : sfs::is_regular_file(st);
             if (wanted && WildcardMatch(pattern, n)) names.push_back(std::move(n));
         }
-    } catch (...) {
+    } catch (const std::bad_alloc&) {
         names.clear();
     }
     SortNoCase(names);
     return names;
+}
+
+bool IsReadOnlyFile(const std::string& path) {
+    struct stat st {};
+    return !Unusable(path) && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & S_IWUSR) == 0;
 }
 
 namespace {
@@ -334,6 +376,41 @@ bool PathTaken(const std::string& p) {
     return sfs::exists(sfs::symlink_status(p, ec)) || ec;
 }
 unsigned long ProcessId() { return static_cast<unsigned long>(::getpid()); }
+
+enum class Created { Written, Exists, Failed };
+
+class UniqueFd {
+public:
+    explicit UniqueFd(int fd) : fd_(fd) {}
+    ~UniqueFd() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    UniqueFd(const UniqueFd&) = delete;
+    UniqueFd& operator=(const UniqueFd&) = delete;
+    int get() const { return fd_; }
+    int release() { return std::exchange(fd_, -1); }
+
+private:
+    int fd_;
+};
+
+// Creates `path`, which must not exist yet, with the data. Failed: no file is
+// left behind.
+Created WriteNewFile(const std::string& path, std::string_view data) {
+    UniqueFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    if (fd.get() < 0) return errno == EEXIST ? Created::Exists : Created::Failed;
+    bool ok = true;
+    for (std::size_t done = 0; ok && done < data.size();) {
+        ssize_t wrote = ::write(fd.get(), data.data() + done, data.size() - done);
+        if (wrote < 0 && errno == EINTR) continue;
+        ok = wrote > 0;
+        if (ok) done += static_cast<std::size_t>(wrote);
+    }
+    ok = ok && ::fsync(fd.get()) == 0;
+    ok = ::close(fd.release()) == 0 && ok;
+    if (!ok) ::unlink(path.c_str());
+    return ok ? Created::Written : Created::Failed;
+}
 }  // namespace
 
 #endif
@@ -354,6 +431,130 @@ std::string UniqueTempName(const std::string& prefix, const std::string& ext) {
         if (!PathTaken(p)) return p;
     }
     return JoinPath(folder, prefix + std::to_string(ProcessId()) + "-" + std::to_string(++counter) + ext);
+}
+
+namespace {
+
+struct FileCloser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
+// The file's bytes as they are.
+ReadStatus ReadBytes(const std::string& path, std::string& out) {
+    out.clear();
+    if (Unusable(path)) return ReadStatus::OpenFailed;
+    std::unique_ptr<std::FILE, FileCloser> f(std::fopen(path.c_str(), "rb"));
+    if (!f) return ReadStatus::OpenFailed;
+#ifndef _WIN32
+    struct stat st {};
+    if (fstat(fileno(f.get()), &st) != 0 || S_ISDIR(st.st_mode)) return ReadStatus::OpenFailed;
+#endif
+    try {
+        // Files that know their size are read in one go; the loop below takes
+        // whatever else there is (a file that grew, a device without a size).
+        long size = -1;
+        if (std::fseek(f.get(), 0, SEEK_END) == 0) size = std::ftell(f.get());
+        if (std::fseek(f.get(), 0, SEEK_SET) != 0) return ReadStatus::ReadFailed;
+        if (size > 0) {
+            out.resize(static_cast<std::size_t>(size));
+            std::size_t got = std::fread(out.data(), 1, out.size(), f.get());
+            out.resize(got);
+            if (got < static_cast<std::size_t>(size))
+                return std::ferror(f.get()) ? ReadStatus::ReadFailed : ReadStatus::Ok;
+        }
+        char buf[65536];
+        for (;;) {
+            std::size_t got = std::fread(buf, 1, sizeof buf, f.get());
+            out.append(buf, got);
+            if (got < sizeof buf) return std::ferror(f.get()) ? ReadStatus::ReadFailed : ReadStatus::Ok;
+        }
+    } catch (const std::bad_alloc&) {
+        return ReadStatus::ReadFailed;
+    }
+}
+
+}  // namespace
+
+ReadStatus ReadTextFile(const std::string& path, std::string& out) {
+    const ReadStatus status = ReadBytes(path, out);
+    try {
+        DecodeFileText(out);
+    } catch (const std::bad_alloc&) {
+        out.clear();
+        return ReadStatus::ReadFailed;
+    }
+    return status;
+}
+
+bool ReadTextLines(const std::string& path, std::vector<std::string>& lines) {
+    lines.clear();
+    std::string data;
+    if (ReadTextFile(path, data) != ReadStatus::Ok) return false;
+    try {
+        lines = text::SplitLines(data);
+    } catch (const std::bad_alloc&) {
+        lines.clear();
+        return false;
+    }
+    return true;
+}
+
+bool WriteFileAtomic(const std::string& path, std::string_view data) {
+    if (Unusable(path) || FolderExists(path)) return false;
+    // The rename would replace a read-only file on Linux: refuse it on both
+    // systems before anything is written.
+    if (IsReadOnlyFile(path)) return false;
+    const std::string folder = FolderOf(path);
+    for (int n = 1; n <= 10000; ++n) {
+        const std::string temp = JoinPath(folder, "~vwk" + std::to_string(n) + ".tmp");
+        switch (WriteNewFile(temp, data)) {
+            case Created::Exists:
+                continue;
+            case Created::Failed:
+                return false;
+            case Created::Written:
+                if (RenameReplace(temp, path)) return true;
+                RemoveFile(temp);
+                return false;
+        }
+    }
+    return false;
+}
+
+bool WriteLinesAtomic(const std::string& path, const std::vector<std::string>& lines) {
+    std::string data;
+    try {
+        std::size_t size = 0;
+        for (const auto& line : lines) size += line.size() + 2;
+        data.reserve(size);
+        for (const auto& line : lines) data.append(line).append("\r\n");
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return WriteFileAtomic(path, data);
+}
+
+bool IsPlainFileName(std::string_view name) {
+    if (name.empty() || name.find_first_not_of('.') == std::string_view::npos) return false;
+    for (unsigned char c : name) {
+        if (c < 32) return false;
+        switch (c) {
+            case '\\': case '/': case ':': case '*': case '?': case '"': case '<': case '>': case '|':
+                return false;
+            default:
+                break;
+        }
+    }
+    // The system takes a device name before the first dot, trailing blanks
+    // ignored, for the device itself: "con .txt" is the console.
+    std::string_view stem = name.substr(0, name.find('.'));
+    while (!stem.empty() && stem.back() == ' ') stem.remove_suffix(1);
+    for (const char* device : {"CON", "PRN", "AUX", "NUL"})
+        if (text::IEquals(stem, device)) return false;
+    if (stem.size() == 4 && stem[3] >= '1' && stem[3] <= '9' &&
+        (text::IEquals(stem.substr(0, 3), "COM") || text::IEquals(stem.substr(0, 3), "LPT")))
+        return false;
+    return true;
 }
 
 }  // namespace fsx

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace fsx {
@@ -83,5 +84,44 @@ bool WildcardMatch(const std::string& pattern, const std::string& name);
 // Names (not paths) in `folder` matching `pattern`, of the given kind, sorted
 // without regard to case. Empty when the folder cannot be listed.
 std::vector<std::string> ListDir(const std::string& folder, const std::string& pattern, ListKind kind);
+
+// ---- Text files: every text file the program reads or writes goes through
+// these.
+
+enum class ReadStatus { Ok, OpenFailed, ReadFailed };
+
+// Reads a whole text file as ANSI text (code page 1252). Without a byte-order
+// mark the bytes are taken as they are; after a UTF-8 or UTF-16 (either byte
+// order) mark the text is converted, "?" standing for what the code page
+// cannot hold. NUL bytes (NUL characters) are dropped. OpenFailed for a
+// missing file, a folder or a file that cannot be opened; ReadFailed when
+// reading fails part way (out holds what was read). Never throws.
+ReadStatus ReadTextFile(const std::string& path, std::string& out);
+
+// The lines of ReadTextFile's text, split by text::SplitLines. False when the
+// file could not be read completely.
+bool ReadTextLines(const std::string& path, std::vector<std::string>& lines);
+
+// ReadTextFile's conversion of bytes already in memory.
+void DecodeFileText(std::string& data);
+
+// Writes data to a temporary file beside path and, once every write and the
+// close succeeded, replaces path with it in one rename. On any failure (a
+// missing folder, a folder or a read-only file under that name, a full disk)
+// false: path keeps its old content and the temporary file is gone.
+bool WriteFileAtomic(const std::string& path, std::string_view data);
+
+// WriteFileAtomic of the lines, each followed by CR LF.
+bool WriteLinesAtomic(const std::string& path, const std::vector<std::string>& lines);
+
+// True when a file of that name exists and is marked read-only (on Linux: not
+// writable by its owner).
+bool IsReadOnlyFile(const std::string& path);
+
+// A name the user typed is one file name inside its folder: not empty, not
+// dots only, no "\\", "/", ":", "*", "?", '"', "<", ">", "|" or control
+// character, and no device name (CON, PRN, AUX, NUL, COM1-COM9, LPT1-LPT9),
+// with or without an extension, in any case, with trailing dots or blanks.
+bool IsPlainFileName(std::string_view name);
 
 }  // namespace fsx

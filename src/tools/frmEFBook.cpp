@@ -3,10 +3,9 @@
 #include <windows.h>
 
 #include "mainwindow/frmVowlark.h"
-#include "mainwindow/saveas.h"
 #include "model/modMain.h"
 #include "model/modSpeech.h"
-#include "base/text.h"
+#include "platform/fs.h"
 #include "tools/book_rules.h"
 #include "tools/window_place.h"
 
@@ -129,7 +128,7 @@ void frmEFBook::cmdSelect_Click() {
     if (!path) return;
     std::vector<std::string> lines;
     // A file that cannot be read leaves the loaded text as it was.
-    if (!text::ReadLines(*path, lines)) {
+    if (!fsx::ReadTextLines(*path, lines)) {
         Message("Error, can't open input file " + *path, platform::vbCritical);
         return;
     }
@@ -247,7 +246,7 @@ void frmEFBook::cmdExport_Click() {
     std::vector<bool> marked;
     for (int i = 0; i < static_cast<int>(mBookText.size()); ++i) marked.push_back(lstBook.Selected(i));
     const bookrules::Export e = bookrules::ExportRows(mBookText, marked);
-    if (!modSaveAs::WriteFileReplacing(*path, e.lines)) {
+    if (!fsx::WriteLinesAtomic(*path, e.lines)) {
         Message("Error, can't open output file", platform::vbCritical);
         return;
     }

@@ -33,7 +33,7 @@ CCredits LoadCredits(const std::string& fileName) {
     if (path.empty()) return credits;
     std::string data;
     // A file that breaks off part way keeps what was read.
-    if (text::ReadFile(path, data) == text::ReadStatus::OpenFailed) return credits;
+    if (fsx::ReadTextFile(path, data) == fsx::ReadStatus::OpenFailed) return credits;
     AddCreditLines(credits, text::SplitLines(data));
     return credits;
 }

@@ -27,9 +27,9 @@ std::optional<std::vector<std::string>> ReadTipFile(const std::string& fileName)
     const std::string path = fsx::ResolveNormalFile(fileName);
     if (path.empty()) return std::nullopt;
     // A file that exists but cannot be read counts as missing.
-    std::string content;
-    if (text::ReadFile(path, content) != text::ReadStatus::Ok) return std::nullopt;
-    return text::SplitLines(content);
+    std::vector<std::string> lines;
+    if (!fsx::ReadTextLines(path, lines)) return std::nullopt;
+    return lines;
 }
 
 bool TipBook::LoadTips(const std::string& fileName) {

@@ -6,10 +6,10 @@
 #include <map>
 #include <random>
 
-#include "base/text.h"
 #include "doubles/doubles.h"
 #include "model/modMain.h"
 #include "model/modScript.h"
+#include "platform/fs.h"
 
 namespace {
 
@@ -68,7 +68,7 @@ struct Fixture {
             ++rows;
         }
         script = dir.Path("Large Ceremony.txt");
-        text::WriteLinesCRLF(script, lines);
+        fsx::WriteLinesAtomic(script, lines);
         bytes = static_cast<std::size_t>(doubles::TempDir::Read(script).size());
         dir.Write("Vars.txt", "church=St. Mary of the Dawn\r\npriest=Father Aldo\r\nring=gold band\r\n");
         modMain::gAppPath = dir.path();
@@ -104,7 +104,7 @@ void BM_ReadLinesOnly(benchmark::State& state) {
     gCustomVars = std::make_shared<CustVars>();
     std::vector<std::string> lines;
     for (auto _ : state) {
-        text::ReadLines(f.script, lines);
+        fsx::ReadTextLines(f.script, lines);
         benchmark::DoNotOptimize(lines.data());
     }
     state.counters["lines"] = static_cast<double>(lines.size());

@@ -1,13 +1,16 @@
-// Script files: any bytes parse into rows and an index that keep their rules.
+// Script files: any bytes, as they are and as the text reader gives them,
+// parse into rows and an index that keep their rules.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
 #include "base/text.h"
 #include "model/modScript.h"
+#include "fuzz/reader_input.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    std::string_view bytes(reinterpret_cast<const char*>(data), size);
+namespace {
+
+void Check(std::string_view bytes) {
     DuzavuzRows rows;
     IndexEntries index;
     const bool fits = modScript::ParseScript(bytes, rows, index);
@@ -39,5 +42,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)text::RoundToInt16(v, i16);
     std::string title;
     (void)modScript::ScriptTitle(std::string(bytes), title);
-    return 0;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    return CheckRawAndRead(data, size, Check);
 }

@@ -1,14 +1,17 @@
-// Variables files: any bytes give a collection that holds groom and bride
-// first and whose names are unique; expansion of the same bytes never fails.
+// Variables files: any bytes, as they are and as the text reader gives them,
+// give a collection that holds groom and bride first and whose names are
+// unique; expansion of the same bytes never fails.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
 #include "doubles/doubles.h"
 #include "model/modScript.h"
+#include "fuzz/reader_input.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    std::string_view bytes(reinterpret_cast<const char*>(data), size);
+namespace {
+
+void Check(std::string_view bytes) {
     doubles::FakeServices fakes;
     CustVars vars;
     vars.Add("groom", "", "groom");
@@ -21,5 +24,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     std::string expanded = modScript::ExpandText(bytes, vars);
     (void)expanded;
-    return 0;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    return CheckRawAndRead(data, size, Check);
 }

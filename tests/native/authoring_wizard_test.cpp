@@ -8,6 +8,7 @@
 #include "doubles/doubles.h"
 #include "model/modMain.h"
 #include "base/text.h"
+#include "platform/fs.h"
 
 namespace sfs = std::filesystem;
 using wizardgen::Choices;
@@ -233,7 +234,7 @@ TEST(ShippedWizardTemplates, GiveASensibleCeremonyForEveryCombinationOfChoices) 
         std::vector<std::string> titles;
         for (std::string_view tag : wizardgen::kSectionTags) {
             std::vector<std::string> lines;
-            ASSERT_TRUE(text::ReadLines(wizardgen::TemplatePath(folder, tag, style), lines)) << tag << style;
+            ASSERT_TRUE(fsx::ReadTextLines(wizardgen::TemplatePath(folder, tag, style), lines)) << tag << style;
             ASSERT_FALSE(lines.empty());
             ASSERT_TRUE(text::StartsWith(lines[0], "@!")) << tag << style;
             titles.push_back(lines[0]);

@@ -184,7 +184,7 @@ TEST_F(Loader, LineEndsAreCrLfOrALoneCr) {
         {"\r\n  \r\n\r", {}},
         {"", {}},
         {"one\r\n\r\n\r\ntwo\r\n", {"one", "two"}},
-        {std::string("x\0y\r\n\0", 6), {std::string("x\0y", 3), std::string(1, '\0')}},
+        {std::string("x\0y\r\n\0", 6), {"xy"}},  // NULs dropped: the second line is empty
     };
     for (auto& c : cases) {
         gScript.LanguageString = "old";
@@ -192,6 +192,30 @@ TEST_F(Loader, LineEndsAreCrLfOrALoneCr) {
         EXPECT_EQ(Texts(), c.rows);
         EXPECT_NE(gScript.sFileName, "");  // no rows, but a script
         EXPECT_EQ(gScript.LanguageString, "Test");
+    }
+    EXPECT_TRUE(fakes.prompts.asked.empty());
+}
+
+TEST_F(Loader, ByteOrderMarksAndNulsAreNoPartOfTheRows) {
+    struct Case {
+        const char* what;
+        std::string data;
+        std::vector<std::string> rows;
+        int indexEntries;
+    } cases[] = {
+        {"UTF-8 mark before a comment", "\xEF\xBB\xBF@ Opening\r\nHello", {"@ Opening", "Hello"}, 0},
+        {"UTF-16 LE", std::string("\xFF\xFE@\0!\0V\0o\0w\0s\0\r\0\n\0H\0\xE9\0", 22), {"@!Vows", "H\xE9"}, 1},
+        {"UTF-16 BE", std::string("\xFE\xFF\0@\0x\0\r\0\n\0$\0" "1\0$\0,\0\xE9", 20), {"@x", "\xE9"}, 0},
+        {"NUL inside a row and a row of NULs", std::string("Hel\0lo world\r\n\0\0\r\nBye", 21),
+         {"Hello world", "Bye"}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_FALSE(LoadBytes(c.data));
+        EXPECT_EQ(Texts(), c.rows);
+        ASSERT_FALSE(gScript.Rows.empty());
+        EXPECT_EQ(gScript.Rows.Item(1).IsComment, c.rows[0][0] == '@');
+        EXPECT_EQ(gIndexEntries.Count(), c.indexEntries);
     }
     EXPECT_TRUE(fakes.prompts.asked.empty());
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "doubles/doubles.h"
 #include "model/modMain.h"
 #include "platform/fs.h"
@@ -12,6 +14,7 @@ protected:
     void SetUp() override { modMain::gAppPath = dir.path(); }
     void TearDown() override {
         modMain::gAppPath = dir.path();
+        std::filesystem::remove(dir.Path("Unicode.ini"));
         modMain::LoadUnicodeTable();  // back to the identity for other tests
     }
     std::string All() {
@@ -48,8 +51,15 @@ TEST_F(UnicodeTable, FileLinesReplaceSingleCharacters) {
     EXPECT_EQ(modMain::gUnicodeTable['='], "=");
 }
 
+TEST_F(UnicodeTable, AByteOrderMarkSetsNoEntry) {
+    dir.Write("Unicode.ini", std::string("\xFE\xFF\0\xE9\0=\0e\0\r\0\n", 12));
+    modMain::LoadUnicodeTable();
+    EXPECT_EQ(modMain::UnicodeTranslate("caf\xE9 \xFE\xFF"), "cafe \xFE\xFF");
+}
+
 TEST_F(UnicodeTable, OddBytesInTheFileAreHarmless) {
     dir.Write("Unicode.ini", std::string("\0=NUL\r\n\xFF\xFF\xFF\r\n\r\r\n", 15));
     modMain::LoadUnicodeTable();
-    EXPECT_EQ(modMain::UnicodeTranslate(std::string("\0\xFF", 2)), "NUL\xFF");
+    // The NUL is dropped, so the first line sets "=".
+    EXPECT_EQ(modMain::UnicodeTranslate(std::string("\0\xFF=", 3)), std::string("\0\xFFUL", 4));
 }

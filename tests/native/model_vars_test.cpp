@@ -103,8 +103,18 @@ TEST_F(CustomVariables, AFileThatFailsWhileReadGivesTheNotice) {
 TEST_F(CustomVariables, BinaryBytesInTheFileAreHarmless) {
     dir.Write("Vars.txt", std::string("\0=\0\r\nk\0=v\0\rx=\xff\xfe", 15));
     modScript::LoadCustomVariables("", "");
-    EXPECT_EQ(gCustomVars->Count(), 5);
-    EXPECT_EQ(Value(std::string("k\0", 2)), std::string("v\0", 2));
+    // NULs dropped: "=" is ignored, "k=v" and "x=..." count.
+    EXPECT_EQ(gCustomVars->Count(), 4);
+    EXPECT_EQ(Value("k"), "v");
+    EXPECT_EQ(Value("x"), "\xff\xfe");
+}
+
+TEST_F(CustomVariables, AByteOrderMarkIsNoPartOfTheFirstName) {
+    dir.Write("Vars.txt", "\xEF\xBB\xBF" "Church=St. Mary\r\nCaf\xC3\xA9=open\r\n");
+    modScript::LoadCustomVariables("", "");
+    EXPECT_EQ(Value("Church"), "St. Mary");
+    EXPECT_EQ(Value("Caf\xE9"), "open");
+    EXPECT_TRUE(fakes.prompts.asked.empty());
 }
 
 TEST(ExpandText, ReplacesKnownNamesInOnePassLeftToRight) {

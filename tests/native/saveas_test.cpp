@@ -10,6 +10,7 @@
 #include "mainwindow/saveas.h"
 #include "model/modMain.h"
 #include "model/modScript.h"
+#include "platform/fs.h"
 
 namespace sfs = std::filesystem;
 using namespace modSaveAs;
@@ -193,6 +194,24 @@ TEST_F(SaveAs, NamesThatAreNoPlainFileNameAreRefused) {
     ExpectUnchanged();
 }
 
+TEST_F(SaveAs, DeviceNamesAreRefusedWithoutTheOverwriteQuestion) {
+    // A file of that name makes the overwrite question possible on Linux too.
+    Spit(myScripts / "CON.txt", "old\r\n");
+    const char* devices[] = {"CON", "con.txt", "Prn", "AUX", "nul", "COM1.txt", "com9", "LPT1", "lpt9.TXT",
+                             "CON.", "CON .txt", "nul.tar"};
+    for (const char* name : devices) {
+        fx.prompts.asked.clear();
+        fx.prompts.inputAnswers.push_back(std::string(name));
+        fx.prompts.msgAnswers = {platform::vbYes};
+        EXPECT_EQ(SaveScriptAs(show), SaveResult::Failed) << name;
+        EXPECT_EQ(fx.prompts.Messages(), std::vector<std::string>{"Error: cannot create " + WithTxtExtension(name)})
+            << name;
+    }
+    EXPECT_EQ(Names(myScripts), std::vector<std::string>{"CON.txt"});
+    EXPECT_EQ(Slurp(myScripts / "CON.txt"), "old\r\n");
+    ExpectUnchanged();
+}
+
 TEST_F(SaveAs, AFailedWriteKeepsTheOldFileAndTheScriptDirty) {
     struct Case {
         const char* what;
@@ -237,9 +256,9 @@ TEST_F(SaveAs, WriterReplacesOnlyAfterTheWholeFileIsWritten) {
     // A target in a folder that cannot take the temporary file is left as it was.
     const sfs::path target = myScripts / "Vows.txt";
     Spit(target, "old\r\n");
-    EXPECT_TRUE(WriteFileReplacing(target.string(), {"a", "b"}));
+    EXPECT_TRUE(fsx::WriteLinesAtomic(target.string(), {"a", "b"}));
     EXPECT_EQ(Slurp(target), "a\r\nb\r\n");
-    EXPECT_FALSE(WriteFileReplacing((myScripts / "missing" / "x.txt").string(), {"a"}));
+    EXPECT_FALSE(fsx::WriteLinesAtomic((myScripts / "missing" / "x.txt").string(), {"a"}));
     EXPECT_EQ(Names(myScripts), std::vector<std::string>{"Vows.txt"});
 }
 

@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "base/text.h"
-#include "doubles/doubles.h"
 
 using namespace text;
 
@@ -122,23 +121,4 @@ TEST(Text, LinesEndWithCrLfOrALoneCr) {
         {std::string("x\0y\r\n", 5), {std::string("x\0y", 3)}},
     };
     for (auto& c : cases) EXPECT_EQ(SplitLines(c.in), c.out);
-}
-
-TEST(Text, FilesReadBackWhatWasWritten) {
-    doubles::TempDir dir;
-    std::string p = dir.Path("out.txt");
-    ASSERT_TRUE(WriteLinesCRLF(p, {"one", "", "th\xE9"}));
-    EXPECT_EQ(doubles::TempDir::Read(p), "one\r\n\r\nth\xE9\r\n");
-    std::vector<std::string> lines;
-    ASSERT_TRUE(ReadLines(p, lines));
-    EXPECT_EQ(lines, (std::vector<std::string>{"one", "", "th\xE9"}));
-
-    std::string data = "stale";
-    EXPECT_EQ(ReadFile(dir.Path("missing.txt"), data), ReadStatus::OpenFailed);
-    EXPECT_EQ(data, "");
-    EXPECT_EQ(ReadFile(dir.path(), data), ReadStatus::OpenFailed);  // a folder
-    EXPECT_EQ(ReadFile("", data), ReadStatus::OpenFailed);
-    EXPECT_FALSE(ReadLines(dir.Path("missing.txt"), lines));
-    EXPECT_FALSE(WriteLinesCRLF(dir.Path("no/such/folder.txt"), {"x"}));
-    EXPECT_FALSE(WriteLinesCRLF(dir.path(), {"x"}));
 }

@@ -23,7 +23,7 @@ std::string Path(const std::string& name) { return fsx::JoinPath(kData, name); }
 
 std::string Bytes(const std::string& path) {
     std::string data;
-    EXPECT_EQ(text::ReadFile(path, data), text::ReadStatus::Ok) << path;
+    EXPECT_EQ(fsx::ReadTextFile(path, data), fsx::ReadStatus::Ok) << path;
     return data;
 }
 

@@ -71,6 +71,9 @@ TEST_F(TipFiles, LinesAreTakenExactlyAsRead) {
         {"blank lines are tips", "one\r\n\r\n  \r\nfour\r\n", {"one", "", "  ", "four"}},
         {"blanks and tabs kept", "  lead\r\n\ttab \r\n", {"  lead", "\ttab "}},
         {"empty file", "", {}},
+        {"UTF-8 mark", "\xEF\xBB\xBFone\r\ntw\xC3\xB6", {"one", "tw\xF6"}},
+        {"UTF-16 mark", std::string("\xFF\xFEo\0n\0e\0\r\0\n\0", 12), {"one"}},
+        {"NULs dropped", std::string("o\0ne\r\n\0\r\n", 9), {"one", ""}},
     };
     for (const auto& c : cases) {
         auto lines = welcome::ReadTipFile(Write(c.bytes));

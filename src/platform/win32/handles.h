@@ -50,4 +50,8 @@ using UniqueHKey = Unique<HKEY, CloseRegKey>;
 // CreateFile reports failure as INVALID_HANDLE_VALUE, not as null.
 inline UniqueHandle FileHandle(HANDLE h) { return UniqueHandle(h == INVALID_HANDLE_VALUE ? nullptr : h); }
 
+// FindFirstFile's search handle, also INVALID_HANDLE_VALUE on failure.
+using UniqueFind = Unique<HANDLE, FindClose>;
+inline UniqueFind FindHandle(HANDLE h) { return UniqueFind(h == INVALID_HANDLE_VALUE ? nullptr : h); }
+
 }  // namespace platform::win32

@@ -16,6 +16,7 @@
 #include "doubles/doubles.h"
 #include "model/modMain.h"
 #include "platform/forms/forms.h"
+#include "platform/fs.h"
 #include "platform/win32/services_win32.h"
 
 namespace {
@@ -84,7 +85,7 @@ TEST(JournalTiming, TenMegabyteImportAgainstReadingItsLines) {
     for (int run = 0; run < kRuns; ++run) {
         std::vector<std::string> lines;
         DWORD t0 = GetTickCount();
-        ASSERT_TRUE(text::ReadLines(journal, lines));
+        ASSERT_TRUE(fsx::ReadTextLines(journal, lines));
         reads.push_back(GetTickCount() - t0);
 
         frmJournal& f = forms::Instance<frmJournal>();
@@ -108,7 +109,7 @@ TEST(JournalTiming, TenMegabyteImportAgainstReadingItsLines) {
                     run, imports.back(), reads.back(), watch.longestGap);
     }
     std::string script;
-    ASSERT_EQ(text::ReadFile(app.Path("wedscripts\\My Scripts\\run0.txt"), script), text::ReadStatus::Ok);
+    ASSERT_EQ(fsx::ReadTextFile(app.Path("wedscripts\\My Scripts\\run0.txt"), script), fsx::ReadStatus::Ok);
     EXPECT_EQ(static_cast<int>(text::CountChar(script, '\n')), miraLines);
     EXPECT_EQ(prompts.Messages().size(), static_cast<std::size_t>(kRuns));
 

@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "base/text.h"
 #include "common/e2e.h"
 #include "doubles/doubles.h"
 #include "mainwindow/saveas.h"
 #include "model/modMain.h"
+#include "platform/fs.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ protected:
         gScript.sFileName = app + "\\Church.txt";
         gScript.Rows = {{.Delay = 4200, .OriginalText = "I do", .WText = "I do"}};
         gScript.Dirty = true;
-        ASSERT_TRUE(text::WriteLinesCRLF(target, {"old"}));
+        ASSERT_TRUE(fsx::WriteLinesAtomic(target, {"old"}));
     }
     void TearDown() override {
         SetFileAttributesA(target.c_str(), FILE_ATTRIBUTE_NORMAL);
@@ -50,9 +50,7 @@ protected:
         gScript = DuzavuzScript{};
     }
     std::string Content(const std::string& path) {
-        std::string s;
-        text::ReadFileBytes(path, s);
-        return s;
+        return doubles::TempDir::Read(path);
     }
     int FilesInFolder() {
         int n = 0;
@@ -120,4 +118,19 @@ TEST_F(SaveAsOnWindows, AnAnsiNameIsSavedUnderThatName) {
     EXPECT_EQ(Content(folder + "\\" + name + ".txt"), "$4200$,I do\r\n");
     EXPECT_EQ(gScript.sFileName, folder + "\\" + name + ".txt");
     EXPECT_FALSE(gScript.Dirty);
+}
+
+TEST_F(SaveAsOnWindows, DeviceNamesAreRefusedBeforeTheOverwriteQuestion) {
+    // The system reports every device name as an existing file.
+    for (const char* name : {"CON", "nul.txt", "COM1.txt", "lpt9", "Aux .txt", "prn."}) {
+        fx.prompts.asked.clear();
+        fx.prompts.inputAnswers.push_back(std::string(name));
+        fx.prompts.msgAnswers = {platform::vbYes};
+        EXPECT_EQ(modSaveAs::SaveScriptAs(nullptr), modSaveAs::SaveResult::Failed) << name;
+        EXPECT_EQ(fx.prompts.Messages(),
+                  std::vector<std::string>{"Error: cannot create " + modSaveAs::WithTxtExtension(name)});
+    }
+    EXPECT_EQ(Content(target), "old\r\n");
+    EXPECT_EQ(FilesInFolder(), 1);
+    EXPECT_TRUE(gScript.Dirty);
 }

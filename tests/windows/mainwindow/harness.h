@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "base/text.h"
 #include "common/e2e.h"
 #include "common/formtest.h"
 #include "doubles/doubles.h"
@@ -22,6 +21,7 @@
 #include "model/modMain.h"
 #include "model/script.h"
 #include "platform/forms/forms.h"
+#include "platform/fs.h"
 #include "platform/win32/services_win32.h"
 
 namespace mwtest {
@@ -91,11 +91,11 @@ protected:
     // Writes a script file into the program folder.
     std::string WriteScript(const std::vector<std::string>& lines, const std::string& name = "Test.txt") {
         const std::string path = app + "\\" + name;
-        EXPECT_TRUE(text::WriteLinesCRLF(path, lines));
+        EXPECT_TRUE(fsx::WriteLinesAtomic(path, lines));
         return path;
     }
     void WriteFile(const std::string& name, const std::vector<std::string>& lines) {
-        EXPECT_TRUE(text::WriteLinesCRLF(app + "\\" + name, lines));
+        EXPECT_TRUE(fsx::WriteLinesAtomic(app + "\\" + name, lines));
     }
 
     // Opens the main window on a script (none when lines is empty and no name).

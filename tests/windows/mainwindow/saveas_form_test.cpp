@@ -43,8 +43,7 @@ TEST_F(SaveAsForm, SaveAsWritesTheLearnedPausesAndMakesTheFileCurrent) {
     EXPECT_EQ(fx.prompts.asked[0].title, "Vowlark|");  // the title, then the empty default
 
     const std::string path = myScripts + "\\Vows.txt";
-    std::string bytes;
-    ASSERT_TRUE(text::ReadFileBytes(path, bytes));
+    const std::string bytes = doubles::TempDir::Read(path);
     // 2000 or more on a spoken row: the prefix; below 2000 or a comment row: none.
     EXPECT_EQ(bytes, "$4200$,Hello\r\n$2500$,World\r\nAgain\r\n@ note\r\n&Wait\r\nBye\r\n");
     EXPECT_FALSE(gScript.Dirty);

@@ -241,14 +241,11 @@ TEST_F(MainWindowTest, PatchDownloadReplacesTheProgramSoonAfterStart) {
     WriteFile("VwkAutoPatch.exe", {"old"});
     Open();
     e2e::PumpFor(2500);
-    std::string content;
-    text::ReadFile(app + "\\VwkAutoPatch.exe", content);
-    EXPECT_EQ(content, "old\r\n");  // not yet: the swap waits for the fifteenth tick
+    EXPECT_EQ(doubles::TempDir::Read(app + "\\VwkAutoPatch.exe"), "old\r\n");  // not yet: the swap waits for the fifteenth tick
     e2e::WaitUntil([&] { return GetFileAttributesA((app + "\\AutoPatch\\VwkAutoPatch.exe").c_str()) ==
                                 INVALID_FILE_ATTRIBUTES; },
                    3000);
-    text::ReadFile(app + "\\VwkAutoPatch.exe", content);
-    EXPECT_EQ(content, "new\r\n");
+    EXPECT_EQ(doubles::TempDir::Read(app + "\\VwkAutoPatch.exe"), "new\r\n");
     EXPECT_EQ(GetFileAttributesA((app + "\\AutoPatch\\VwkAutoPatch.exe").c_str()), INVALID_FILE_ATTRIBUTES);
 }
 

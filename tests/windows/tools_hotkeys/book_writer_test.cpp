@@ -82,7 +82,7 @@ TEST_F(BookWriter, LoadCurrentMarksEveryLineAndTheCaptionCounts) {
 TEST_F(BookWriter, CaptionOfFiveRowsFromAFile) {
     frmEFBook& b = OpenBook({"x"});
     const std::string path = app + "\\five.txt";
-    ASSERT_TRUE(text::WriteLinesCRLF(path, {"abc", "abcd", "abcde", "abcdef", "abcdefg"}));
+    ASSERT_TRUE(fsx::WriteLinesAtomic(path, {"abc", "abcd", "abcde", "abcdef", "abcdefg"}));
     fx.prompts.fileAnswers.push_back(path);
     b.cmdSelect.Value(true);
     EXPECT_EQ(b.Caption(), "EFBook (5 rows of 5, 30 characters of 30)");
@@ -105,7 +105,7 @@ TEST_F(BookWriter, WritesTheMarkedRowsFromTheHighlightedOne) {
     fx.settings.Set("Options", "Last Script", "");
     frmEFBook& b = OpenBook({"x"});
     const std::string path = app + "\\rows.txt";
-    ASSERT_TRUE(text::WriteLinesCRLF(path, {"r1", "r2", "r3", "r4"}));
+    ASSERT_TRUE(fsx::WriteLinesAtomic(path, {"r1", "r2", "r3", "r4"}));
     fx.prompts.fileAnswers.push_back(path);
     b.cmdSelect.Value(true);
     ClearTyped();
@@ -213,7 +213,7 @@ TEST_F(BookWriter, TenThousandRowsAtMost) {
     for (int i = 1; i <= 10001; ++i) lines.push_back(std::to_string(i));
     frmEFBook& b = OpenBook({"x"});
     const std::string path = app + "\\long.txt";
-    ASSERT_TRUE(text::WriteLinesCRLF(path, lines));
+    ASSERT_TRUE(fsx::WriteLinesAtomic(path, lines));
     fx.prompts.fileAnswers.push_back(path);
     b.cmdSelect.Value(true);
     EXPECT_EQ(b.lstBook.ListCount(), 10000);
@@ -234,7 +234,7 @@ TEST_F(BookWriter, TenThousandRowsAtMost) {
 TEST_F(BookWriter, ExportWritesTheMarkedRowsAndWarnsAboutTheOthers) {
     frmEFBook& b = OpenBook({"x"});
     const std::string in = app + "\\in.txt";
-    ASSERT_TRUE(text::WriteLinesCRLF(in, {"one", "two", "three"}));
+    ASSERT_TRUE(fsx::WriteLinesAtomic(in, {"one", "two", "three"}));
     fx.prompts.fileAnswers.push_back(in);
     b.cmdSelect.Value(true);
 
