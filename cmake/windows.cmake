@@ -6,8 +6,20 @@ set(VOWLARK_STATIC -static -static-libgcc -static-libstdc++)
 file(GLOB APP_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/app/*.cpp ${CMAKE_SOURCE_DIR}/src/app/*.rc)
 add_executable(Vowlark WIN32 ${APP_SOURCES})
 target_link_libraries(Vowlark PRIVATE ${VOWLARK_ALL_LAYERS})
-target_link_options(Vowlark PRIVATE ${VOWLARK_STATIC})
+# Without its symbol table: a third smaller, and nothing reads it.
+target_link_options(Vowlark PRIVATE ${VOWLARK_STATIC} -s)
 add_dependencies(Vowlark vowlark_data)
+
+# The release: Vowlark-<version>-win64.zip, the version being the one the
+# program and its version resource are built with.
+set(VOWLARK_RELEASE_ZIP ${CMAKE_BINARY_DIR}/Vowlark-${PROJECT_VERSION}-win64.zip)
+file(GLOB_RECURSE VOWLARK_DATA_FILES CONFIGURE_DEPENDS ${VOWLARK_DATA_DIR}/*)
+add_custom_command(OUTPUT ${VOWLARK_RELEASE_ZIP}
+  COMMAND ${CMAKE_COMMAND} -DEXE=$<TARGET_FILE:Vowlark> -DDATA_DIR=${VOWLARK_DATA_DIR}
+          -DSTAGE=${CMAKE_BINARY_DIR}/release -DZIP=${VOWLARK_RELEASE_ZIP} -P ${CMAKE_SOURCE_DIR}/cmake/release.cmake
+  DEPENDS Vowlark ${VOWLARK_DATA_FILES} ${CMAKE_SOURCE_DIR}/cmake/release.cmake
+  COMMENT "Packing Vowlark-${PROJECT_VERSION}-win64.zip")
+add_custom_target(release ALL DEPENDS ${VOWLARK_RELEASE_ZIP})
 
 # GoogleTest from Debian's sources, built for Windows.
 set(gtest_force_shared_crt OFF CACHE BOOL "" FORCE)
@@ -47,6 +59,14 @@ foreach(dir ${WIN_TEST_DIRS})
   target_link_options(${exe} PRIVATE ${VOWLARK_STATIC})
   target_compile_definitions(${exe} PRIVATE VOWLARK_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures")
   add_dependencies(${exe} vowlark_data Vowlark ${VOWLARK_TEST_TOOLS})
+  if(name STREQUAL "release")
+    # It checks the unpacked zip: the check below unpacks it and runs it there.
+    add_dependencies(${exe} release)
+    add_test(NAME release_zip COMMAND ${dir}/check_zip.sh ${VOWLARK_RELEASE_ZIP} ${VOWLARK_DATA_DIR}
+                                      $<TARGET_FILE:Vowlark> $<TARGET_FILE:${exe}>)
+    set_tests_properties(release_zip PROPERTIES TIMEOUT 900 RESOURCE_LOCK wine_desktop)
+    continue()
+  endif()
   add_test(NAME ${exe} COMMAND ${exe})
   # All Wine processes share one desktop and one foreground window: the test
   # executables must take turns.

@@ -61,7 +61,8 @@ struct Canvas::Dc {
     ~Dc() {
         if (!dc) return;
         RestoreDC(dc, saved);
-        if (!window) InvalidateRect(hwnd, nullptr, FALSE);  // shows at the next paint
+        // Shows at the next paint.
+        if (!window && !canvas.repaintPending_) canvas.repaintPending_ = InvalidateRect(hwnd, nullptr, FALSE) != FALSE;
     }
     Dc(const Dc&) = delete;
     Dc& operator=(const Dc&) = delete;
@@ -79,6 +80,7 @@ Canvas::~Canvas() = default;
 
 void Canvas::CanvasReset() {
     retained_.reset();
+    repaintPending_ = false;
     cv_ = cvDesign_;
     canvasFont_ = fontDesign_;
     fillColor_ = vbBlack;
@@ -119,6 +121,7 @@ void Canvas::CanvasErase(HDC dc, const RECT& client) {
 void Canvas::CanvasPaint(HDC dc, const RECT& client) {
     if (cv_.autoRedraw) {
         EnsureBitmap();
+        repaintPending_ = false;
         if (retained_) {
             BitBlt(dc, 0, 0, client.right, client.bottom, retained_->dc, 0, 0, SRCCOPY);
             return;

@@ -293,6 +293,9 @@ private:
     forms::Picture picture_;
     struct Retained;  // the AutoRedraw bitmap, selected into a DC of its own
     std::unique_ptr<Retained> retained_;
+    // The window was invalidated for the retained bitmap and not painted
+    // since: a frame of many drawing calls asks for its repaint only once.
+    bool repaintPending_ = false;
 };
 
 // ---------------------------------------------------------------------------
