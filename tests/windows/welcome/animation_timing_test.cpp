@@ -84,7 +84,7 @@ TEST_F(RealClock, ShipFliesAtFortyFramesASecondWithoutHoldingACore) {
     frmShip& ship = forms::Instance<frmShip>();
     ship.Show();
     ASSERT_TRUE(formtest::PumpUntil([&] { return ship.Running(); }, 2000));
-    formtest::Key(ship.Hwnd(), WM_KEYDOWN, VK_UP);
+    // No keys: the ship's speed and course stay for later openings.
     const int frames0 = ship.Frames();
     const double cpu0 = CpuMs();
     const DWORD start = GetTickCount();
@@ -101,7 +101,6 @@ TEST_F(RealClock, ShipFliesAtFortyFramesASecondWithoutHoldingACore) {
     const double elapsed = GetTickCount() - start;
     const double cpu = CpuMs() - cpu0;
     const int frames = ship.Frames() - frames0;
-    formtest::Key(ship.Hwnd(), WM_KEYUP, VK_UP);
     ship.Unload();
     const double expected = elapsed / welcome::kFrameMs;
     std::printf("ship: %d frames in %.0f ms (nominal %.0f): ratio %.3f; processor %.0f ms = %.1f %% of one core\n",
