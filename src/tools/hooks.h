@@ -1,5 +1,5 @@
 // The in-game tools plug into the main window here: the hotkeys and their
-// hook, the hotkey dialog, the edit box and the book writer.
+// hook, the hotkey dialog, the edit box, the book writer and the bars.
 #pragma once
 
 namespace tools {

@@ -5,8 +5,10 @@
 #include "mainwindow/frmVowlark.h"
 #include "mainwindow/integration.h"
 #include "model/modMain.h"
+#include "tools/frmButtonBar.h"
 #include "tools/frmEFBook.h"
 #include "tools/frmEdit.h"
+#include "tools/frmGestures.h"
 #include "tools/frmHotkey.h"
 #include "tools/hotkey_settings.h"
 #include "tools/hotkeys_win32.h"
@@ -38,6 +40,10 @@ void InstallHooks() {
     hooks.showEditBox = ShowEditBox;
     hooks.unloadEditBox = UnloadEditBox;
     hooks.showBookWriter = ShowBookWriter;
+    hooks.showButtonBar = ShowButtonBar;
+    hooks.showGestureBar = ShowGestureBar;
+    hooks.unloadButtonBar = UnloadButtonBar;
+    hooks.unloadGestureBar = UnloadGestureBar;
 
     gHotkeyActions.speech = [] { MainForm().SpeechHotkey(); };
     gHotkeyActions.screenshot = [] { mainwindow::CallHook(mainwindow::gHooks.takeScreenshot); };

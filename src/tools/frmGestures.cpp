@@ -1,0 +1,60 @@
+#include "tools/frmGestures.h"
+
+#include <windows.h>
+
+#include "mainwindow/frmVowlark.h"
+#include "mainwindow/options_settings.h"
+#include "model/modMain.h"
+#include "model/modSpeech.h"
+#include "platform/fs.h"
+#include "tools/window_place.h"
+
+frmGestures::frmGestures()
+    : Form({.name = "frmGestures",
+            .caption = "Vowlark Gesture Bar (English EF3D only)",
+            .clientWidth = 10905,
+            .clientHeight = 1125,
+            .borderStyle = forms::BorderStyle::FixedToolWindow,
+            .minButton = false,
+            .maxButton = false,
+            .showInTaskbar = false,
+            .helpContextID = 103}) {
+    for (auto& b : MacroButton) b.onClick = [this, k = b.Index()] { MacroButton_Click(k); };
+}
+
+void frmGestures::Form_Load() {
+    // A missing or short file leaves the other buttons with their design captions.
+    const std::vector<std::string> lines = bars::ReadGestures(fsx::JoinPath(modMain::gAppPath, "Gestures.ini"));
+    for (int k = 0; k < static_cast<int>(lines.size()); ++k) {
+        MacroButton[k].Caption(lines[static_cast<std::size_t>(k)]);
+        MacroButton[k].ToolTipText(lines[static_cast<std::size_t>(k)]);
+    }
+    const std::int32_t x = optionsettings::ReadWhole(tools::StoredPosition(bars::kGestureSection, "X Position"));
+    const std::int32_t y = optionsettings::ReadWhole(tools::StoredPosition(bars::kGestureSection, "Y Position"));
+    if (x >= 0) Left(x);
+    if (y >= 0) Top(y);
+    platform::Settings().SaveSetting(modMain::gAppName, bars::kGestureSection, "Visible", "-1");
+}
+
+void frmGestures::Form_QueryUnload(int& /*cancel*/, int unloadMode) {
+    if (unloadMode == forms::vbFormControlMenu)
+        platform::Settings().SaveSetting(modMain::gAppName, bars::kGestureSection, "Visible", "0");
+}
+
+void frmGestures::Form_Unload(int& /*cancel*/) { tools::StorePosition(*this, bars::kGestureSection); }
+
+void frmGestures::MacroButton_Click(int index) {
+    modSpeech::SendLine(bars::GestureText(MacroButton[index].Caption()),
+                        bars::GestureSend(MainForm().MOptionsAuto.Checked()));
+}
+
+platform::WindowHandle ShowGestureBar(platform::WindowHandle owner) {
+    frmGestures& bar = forms::Instance<frmGestures>();
+    bar.Show(forms::vbModeless, reinterpret_cast<HWND>(owner));
+    return reinterpret_cast<platform::WindowHandle>(bar.Hwnd());
+}
+
+void UnloadGestureBar() {
+    frmGestures& bar = forms::Instance<frmGestures>();
+    if (bar.Loaded()) bar.Unload();
+}
