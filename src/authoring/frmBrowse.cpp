@@ -8,8 +8,6 @@
 #include "authoring/hooks.h"
 #include "mainwindow/frmVowlark.h"
 #include "model/modMain.h"
-#include "model/modScript.h"
-#include "model/script.h"
 #include "platform/fs.h"
 #include "platform/seam.h"
 
@@ -241,11 +239,8 @@ void frmBrowse::MEditRename_Click() { lstvScripts.StartLabelEdit(); }
 void frmBrowse::MEditLoad_Click() {
     const std::string path = SelectedScript();
     if (path == kNone) return;
-    gScript.sFileName = path;
-    modScript::LoadScript();
-    modScript::ExpandCustomVariables();
     frmVowlark& main = MainForm();
-    main.ShowLanguage();
+    main.LoadScriptFile(path);
     main.SetTranslation(false);
     Unload();
 }

@@ -290,6 +290,25 @@ void frmVowlark::ShowLanguage() {
     lstDuzavuz_Click();
 }
 
+void frmVowlark::LoadScriptFile(const std::string& path) {
+    gScript.sFileName = path;
+    modScript::LoadScript();
+    ShowLoadedScript();
+}
+
+void frmVowlark::ShowLoadedScript() {
+    modScript::ExpandCustomVariables();
+    ShowLanguage();
+    if (lstDuzavuz.ListCount() > 0) {
+        lstDuzavuz.ListIndex(0);
+        return;
+    }
+    // A missing or refused file: no row is current, so Speak is disabled and
+    // no sentence of the script shown before is left to speak.
+    lstDuzavuz_Click();
+    txtNext.Text("");
+}
+
 bool frmVowlark::MarkSpokenRows(forms::ListBox::FillGuard& fill, int lines) {
     const auto spoken = [](int line) {
         const DuzavuzRow* r = RowAt(line + 1);
@@ -902,13 +921,7 @@ void frmVowlark::Form_Load() {
     gIndexEntries.clear();
     modScript::LoadScript();
     modScript::LoadCustomVariables(txtGroom.Text(), txtBride.Text());
-    modScript::ExpandCustomVariables();
-    ShowLanguage();
-    // With no row to be current, Speak starts disabled as well.
-    if (lstDuzavuz.ListCount() > 0)
-        lstDuzavuz.ListIndex(0);
-    else
-        lstDuzavuz_Click();
+    ShowLoadedScript();
 
     CallHook(gHooks.readHotkeyAndScreenshotSettings);
     CallHook(gHooks.registerHotkeysAndHook, reinterpret_cast<platform::WindowHandle>(Hwnd()));

@@ -18,6 +18,9 @@ public:
     // ---- Operations other windows use.
     // Refills the script list and the paragraph index from gScript.
     void ShowLanguage();
+    // Makes the file the current script (the browser's Load): read, its
+    // variables expanded, shown as at start-up.
+    void LoadScriptFile(const std::string& path);
     // The current line changed: records it and prepares the next sentence.
     void lstDuzavuz_Click();
     // The sentence for the current row (also sets gRowDelay).
@@ -142,6 +145,9 @@ private:
     bool SavePromptGoesOn();
     void MOptionsTiny_Click();
     void RestoreOriginalSize();
+    // The script just read, expanded and shown with its first line current;
+    // without rows nothing is left to speak.
+    void ShowLoadedScript();
     void ShowTitleBar(bool show);
     // Spoken rows marked, comments unmarked, for the first `lines` lines.
     bool MarkSpokenRows(forms::ListBox::FillGuard& fill, int lines);

@@ -472,6 +472,72 @@ TEST_F(Browser, LoadMakesTheScriptTheMainWindowsOwn) {
     EXPECT_TRUE(fx.prompts.asked.empty());
 }
 
+// What a load leaves in the main window.
+struct MainState {
+    std::string file, title, next;
+    int lines = 0, currentRow = 0;
+    bool speak = false;
+    std::vector<std::string> messages;
+    bool operator==(const MainState&) const = default;
+};
+void PrintTo(const MainState& s, std::ostream* os) {
+    *os << "file '" << s.file << "' title '" << s.title << "' next '" << s.next << "' lines " << s.lines
+        << " row " << s.currentRow << " speak " << s.speak << " messages " << s.messages.size();
+}
+
+// A script that is gone, or refused, leaves the main window the same whether
+// it was loaded at start-up or from the browser: no script, nothing to speak.
+TEST_F(Browser, AFailedLoadLeavesTheMainWindowAsAtStartUp) {
+    const std::string good = WriteScript({"Friends, welcome.", "Bye."}, "Good.txt");
+    const std::string gone = mine + "\\Gone.txt";
+    const std::string huge = mine + "\\Huge.txt";
+    struct Case {
+        const char* what;
+        std::string path;
+        std::function<void()> beforeLoad;  // between the list's fill and Load
+    };
+    const std::vector<Case> cases = {
+        {"removed since the list was filled", gone, [&] { DeleteFileA(gone.c_str()); }},
+        {"more rows than a script may have", huge, [] {}},
+    };
+    std::string rows;
+    for (int i = 0; i < 32768; ++i) rows += "a\r\n";
+    const auto state = [&] {
+        MainState s{gScript.sFileName, main().txtFile.Text(), main().txtNext.Text(), main().lstDuzavuz.ListCount(),
+                    gScript.CurrentRow, main().cmdSpeak.Enabled(), fx.prompts.Messages()};
+        fx.prompts.asked.clear();
+        return s;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MakeFile(huge, rows);
+        fx.settings.Set("Options", "Last Script", c.path);
+        Open();
+        const MainState atStartUp = state();
+        EXPECT_EQ(atStartUp.file, "");
+        EXPECT_FALSE(atStartUp.speak);
+        main().Unload();
+
+        fx.settings.Set("Options", "Last Script", good);
+        Open();
+        ASSERT_TRUE(main().cmdSpeak.Enabled());
+        ASSERT_EQ(main().txtNext.Text(), "! Friends, welcome.");
+        MakeFile(gone, "Hello\r\n");
+        OpenBrowser();
+        SelectFolder(mine);
+        const std::vector<std::string> items = Items();
+        const auto at = std::find(items.begin(), items.end(), fsx::FileNameOf(c.path));
+        ASSERT_NE(at, items.end());
+        ClickItem(static_cast<int>(at - items.begin()));
+        ASSERT_EQ(Status(), c.path);
+        c.beforeLoad();
+        b().MEditLoad.onClick();
+        EXPECT_FALSE(b().Loaded());
+        EXPECT_EQ(state(), atStartUp);
+        main().Unload();
+    }
+}
+
 TEST_F(Browser, JournalImportAsksForTheFileThenRebuildsTheTree) {
     OpenBrowser();
     SelectFolder(classic);

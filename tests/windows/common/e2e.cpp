@@ -73,8 +73,12 @@ std::string TempPath(const std::string& name) {
     static std::atomic<unsigned> counter{0};
     char dir[MAX_PATH] = {};
     GetTempPathA(MAX_PATH, dir);
-    return std::string(dir) + "vowlark-" + std::to_string(GetCurrentProcessId()) + "-" +
-           std::to_string(++counter) + "-" + name;
+    // Process ids come round again: a path an earlier run left behind is not fresh.
+    for (;;) {
+        std::string path = std::string(dir) + "vowlark-" + std::to_string(GetCurrentProcessId()) + "-" +
+                           std::to_string(++counter) + "-" + name;
+        if (GetFileAttributesA(path.c_str()) == INVALID_FILE_ATTRIBUTES) return path;
+    }
 }
 
 std::string Quote(const std::string& arg) { return "\"" + arg + "\""; }
