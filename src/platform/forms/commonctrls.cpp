@@ -84,11 +84,13 @@ void TreeView::Create(HWND parent) {
 void TreeView::Reset() {
     nodes_.clear();
     byKey_.clear();
+    known_ = nullptr;
 }
 
 void TreeView::Destroyed() {
     nodes_.clear();
     byKey_.clear();
+    known_ = nullptr;
     filling_ = 0;
     fillHidden_ = false;
 }
@@ -145,6 +147,7 @@ void TreeView::ClearNodes() {
     }
     nodes_.clear();
     byKey_.clear();
+    known_ = nullptr;
 }
 
 TreeView::Node* TreeView::SelectedItem() const {
@@ -164,6 +167,7 @@ void TreeView::SelectedItem(Node* n) {
     selectingFromCode_ = true;
     SendMessageA(Hwnd(), TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(n ? n->item : nullptr));
     selectingFromCode_ = false;
+    known_ = SelectedItem();
 }
 
 void TreeView::EnsureVisible(Node* n) {
@@ -177,14 +181,34 @@ void TreeView::Expand(Node* n, bool expanded) {
         SendMessageA(Hwnd(), TVM_EXPAND, expanded ? TVE_EXPAND : TVE_COLLAPSE, reinterpret_cast<LPARAM>(n->item));
 }
 
+bool TreeView::OnMessage(UINT msg, WPARAM w, LPARAM l, LRESULT& result) {
+    if (msg != WM_LBUTTONDOWN && msg != WM_LBUTTONDBLCLK) return false;
+    HWND h = Hwnd();
+    result = CallOriginal(h, msg, w, l);
+    // Folding a node with its button moves the selection up to it when it
+    // was below, without a selection notice under Wine: the program hears of
+    // it all the same.
+    if (!IsWindow(h) || Hwnd() != h || selectingFromCode_ || !IsWindowVisible(h)) return true;
+    Node* now = SelectedItem();
+    if (now && now != known_) {
+        known_ = now;
+        if (onNodeClick) detail::Raise(*this, "NodeClick", onNodeClick, *now);
+    }
+    return true;
+}
+
 bool TreeView::OnNotify(NMHDR* hdr, LRESULT& result) {
     switch (hdr->code) {
     case TVN_SELCHANGEDA:
     case TVN_SELCHANGEDW: {
         auto* nm = reinterpret_cast<NMTREEVIEWA*>(hdr);  // same layout up to itemNew.lParam
-        if (selectingFromCode_ || nm->action == TVC_UNKNOWN) return true;
-        userSelChange_ = nm->action == TVC_BYMOUSE;
         auto* node = reinterpret_cast<Node*>(nm->itemNew.lParam);
+        known_ = node;
+        // Every change but the program's own is the user's, one the tree makes
+        // itself included. A tree that is being filled or destroyed is off the
+        // screen and changes nothing.
+        if (selectingFromCode_ || !IsWindowVisible(Hwnd())) return true;
+        userSelChange_ = nm->action == TVC_BYMOUSE;
         if (node && onNodeClick) detail::Raise(*this, "NodeClick", onNodeClick, *node);
         return true;
     }

@@ -426,6 +426,8 @@ protected:
 
     static int ShiftState();
     void FireMouse(const MouseEvent& e, const char* event, int button, LPARAM l);
+    // The control class's own handling, for an OnMessage that acts after it.
+    LRESULT CallOriginal(HWND h, UINT msg, WPARAM w, LPARAM l) { return CallWindowProcA(oldProc_, h, msg, w, l); }
 
 private:
     friend class Form;
@@ -434,7 +436,6 @@ private:
     void DetachWindow();
     static LRESULT CALLBACK SubclassProc(HWND, UINT, WPARAM, LPARAM);
     LRESULT HandleSubclass(HWND, UINT, WPARAM, LPARAM);
-    LRESULT CallOriginal(HWND h, UINT msg, WPARAM w, LPARAM l) { return CallWindowProcA(oldProc_, h, msg, w, l); }
 
     ControlKind kind_;
     Form* form_;
@@ -1095,6 +1096,7 @@ protected:
     void Create(HWND parent) override;
     void Reset() override;
     bool OnNotify(NMHDR* hdr, LRESULT& result) override;
+    bool OnMessage(UINT msg, WPARAM w, LPARAM l, LRESULT& result) override;
     void Destroyed() override;
 
 private:
@@ -1105,6 +1107,7 @@ private:
     std::map<std::string, Node*> byKey_;
     bool selectingFromCode_ = false;
     bool userSelChange_ = false;  // the mouse changed the selection during this click
+    Node* known_ = nullptr;       // the selection as the program last heard of it
     int filling_ = 0;
     bool fillHidden_ = false;
 };

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <string>
@@ -181,6 +182,52 @@ TEST_F(Browser, TreeAndListFollowTheFolders) {
     RemoveDirectoryA((root + "\\Caf" + kEacute + " Songs").c_str());
     OpenBrowser();
     EXPECT_EQ(b().trvDirs.FindNode(root + "\\Caf" + kEacute + " Songs"), nullptr);
+}
+
+// However the user picks a category, the list, the status bar and so Load
+// follow it.
+TEST_F(Browser, EveryWayOfChoosingACategoryListsItsScripts) {
+    const auto click = [&](const std::string& key) {
+        RECT r{};
+        const HTREEITEM item = b().trvDirs.FindNode(key)->item;
+        std::memcpy(&r, &item, sizeof item);  // the item goes in, its rectangle comes out
+        SendMessageA(b().trvDirs.Hwnd(), TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&r));
+        Press(b().trvDirs.Hwnd(), (r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    };
+    const auto type = [&](const std::string& letters) {
+        for (char ch : letters) formtest::Key(b().trvDirs.Hwnd(), WM_CHAR, static_cast<unsigned char>(ch));
+        Pump();
+    };
+    struct Way {
+        const char* how;
+        std::function<void()> choose;
+    };
+    const std::vector<Way> ways = {
+        {"the arrow keys", [&] { SelectFolder(classic); }},
+        {"a left click on its name", [&] { click(classic); }},
+        {"its first letters typed", [&] { type("Cl"); }},
+        {"its sub-category folded away with the mouse",
+         [&] {
+             SelectFolder(classic + "\\Folder.txt");
+             RECT r{};
+             const HTREEITEM item = b().trvDirs.FindNode(classic)->item;
+             std::memcpy(&r, &item, sizeof item);
+             SendMessageA(b().trvDirs.Hwnd(), TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&r));
+             const int indent = static_cast<int>(SendMessageA(b().trvDirs.Hwnd(), TVM_GETINDENT, 0, 0));
+             // The button left of its picture.
+             Press(b().trvDirs.Hwnd(), r.left - 16 - indent / 2 - 2, (r.top + r.bottom) / 2);
+         }},
+    };
+    for (const Way& w : ways) {
+        SCOPED_TRACE(w.how);
+        OpenBrowser();
+        ASSERT_EQ(SelectedFolder(), root);
+        w.choose();
+        EXPECT_EQ(SelectedFolder(), classic);
+        EXPECT_EQ(Items().size(), 3u);
+        EXPECT_EQ(Status(), classic + "\\Secret.txt");
+        b().Unload();
+    }
 }
 
 TEST_F(Browser, WithoutAScriptFolderOnlyTheRootShows) {
