@@ -106,6 +106,32 @@ bool ChooseMenuItem(HWND main, DWORD pid, char menuKey, char itemKey) {
     return e2e::WaitUntil([&] { return e2e::FindTopLevel("#32768", "", pid) == nullptr; }, kWait);
 }
 
+void TypeKeys(HWND w, const std::string& text) {
+    for (char c : text) PostMessageA(w, WM_CHAR, static_cast<unsigned char>(c), 1);
+}
+
+HWND OpenBrowser(HWND main, DWORD pid) {
+    HWND button = e2e::FindChild(main, "Button", "...");
+    if (!button) return nullptr;
+    e2e::ClickAsync(button);
+    return e2e::WaitForWindow("", "Vowlark Script Browser", kWait, pid);
+}
+
+::testing::AssertionResult LoadFromBrowser(HWND browser, DWORD pid, const std::string& category,
+                                           const std::string& script, const std::string& path) {
+    HWND tree = e2e::FindChild(browser, "SysTreeView32");
+    HWND list = e2e::FindChild(browser, "SysListView32");
+    HWND status = e2e::FindChild(browser, "msctls_statusbar32");
+    if (!tree || !list || !status) return ::testing::AssertionFailure() << "the browser's controls are missing";
+    TypeKeys(tree, category);
+    TypeKeys(list, script);
+    if (!e2e::WaitUntil([&] { return e2e::GetText(status) == path; }, kWait))
+        return ::testing::AssertionFailure() << "the status bar shows " << e2e::GetText(status);
+    if (!ChooseMenuItem(browser, pid, 'E', 'L')) return ::testing::AssertionFailure() << "no Edit menu";
+    if (!e2e::WaitGone(browser, kWait)) return ::testing::AssertionFailure() << "Load left the browser open";
+    return ::testing::AssertionSuccess();
+}
+
 bool CloseVowlark(e2e::Process& p, HWND main) {
     e2e::Close(main);
     return p.Wait(kWait);

@@ -3,6 +3,7 @@
 // the way a user sees them (captions, and the text boxes by their labels).
 #pragma once
 
+#include <gtest/gtest.h>
 #include <windows.h>
 
 #include <string>
@@ -55,6 +56,18 @@ void PostAltKey(HWND w, char key);
 // Opens a menu by its mnemonic and chooses one of its items by its own:
 // Alt+menuKey, then itemKey once the drop-down is open.
 bool ChooseMenuItem(HWND main, DWORD pid, char menuKey, char itemKey);
+// Characters as the keyboard delivers them to the focused control.
+void TypeKeys(HWND w, const std::string& text);
+
+// The script browser, opened with the main window's "..." button; nullptr
+// when it does not come.
+HWND OpenBrowser(HWND main, DWORD pid);
+// In the open browser, by the keys a user would press: the category's name
+// typed into the tree, the script's name into the list, until the status bar
+// shows `path`; then Edit > Load Selected Script. True once the browser has
+// closed; a failure says what went wrong.
+::testing::AssertionResult LoadFromBrowser(HWND browser, DWORD pid, const std::string& category,
+                                           const std::string& script, const std::string& path);
 
 // The stand-in and the program up to its main window. Start() fails the test
 // fatally when a piece does not come (ASSERT_NO_FATAL_FAILURE).

@@ -12,11 +12,6 @@
 
 namespace {
 
-// Characters as the keyboard delivers them to the focused control.
-void TypeInto(HWND w, const std::string& text) {
-    for (char c : text) PostMessageA(w, WM_CHAR, static_cast<unsigned char>(c), 1);
-}
-
 // The first row a script speaks: neither empty nor a comment.
 std::string FirstSpokenRow(const std::string& path) {
     for (std::string line : e2e::ReadLines(path)) {
@@ -58,7 +53,7 @@ TEST(WizardBrowserEndToEnd, TheWizardsScriptLoadedFromTheBrowserSpeaksItsFirstLi
     EXPECT_TRUE(IsWindowEnabled(finish));
     HWND scriptName = e2e::FindChild(wizard, "Edit");
     ASSERT_NE(scriptName, nullptr);
-    TypeInto(scriptName, name);
+    vwk::TypeKeys(scriptName, name);
     ASSERT_TRUE(e2e::WaitUntil([&] { return e2e::GetText(scriptName) == name; }, vwk::kWait));
     e2e::ClickAsync(finish);
     HWND done = e2e::WaitForWindow("#32770", "Duzavuz Script Wizard", vwk::kWait, pid);
@@ -70,21 +65,11 @@ TEST(WizardBrowserEndToEnd, TheWizardsScriptLoadedFromTheBrowserSpeaksItsFirstLi
     const std::string firstRow = FirstSpokenRow(file);
     ASSERT_FALSE(firstRow.empty()) << file;
 
-    // The "..." button; the category chosen by typing its name into the tree,
-    // the script by typing its name into the list, then Edit > Load Selected
-    // Script by its keys.
-    e2e::ClickAsync(e2e::FindChild(run.main, "Button", "..."));
-    HWND browser = e2e::WaitForWindow("", "Vowlark Script Browser", vwk::kWait, pid);
+    // The "..." button, then "My Scripts" and the script chosen by their
+    // names typed, and Edit > Load Selected Script.
+    HWND browser = vwk::OpenBrowser(run.main, pid);
     ASSERT_NE(browser, nullptr);
-    HWND tree = e2e::FindChild(browser, "SysTreeView32");
-    HWND list = e2e::FindChild(browser, "SysListView32");
-    HWND status = e2e::FindChild(browser, "msctls_statusbar32");
-    ASSERT_TRUE(tree && list && status);
-    TypeInto(tree, "My Scripts");
-    TypeInto(list, name);
-    ASSERT_TRUE(e2e::WaitUntil([&] { return e2e::GetText(status) == file; }, vwk::kWait)) << e2e::GetText(status);
-    ASSERT_TRUE(vwk::ChooseMenuItem(browser, pid, 'E', 'L'));
-    ASSERT_TRUE(e2e::WaitGone(browser, vwk::kWait)) << "Load closes the browser";
+    ASSERT_TRUE(vwk::LoadFromBrowser(browser, pid, "My Scripts", name, file));
 
     // The main window holds the new script; Speak types its first row.
     HWND sentence = vwk::NextSentenceBox(run.main);

@@ -65,20 +65,26 @@ TEST_F(Release, FirstStartShowsATipTheAboutBoxThenTheMainWindow) {
     EXPECT_TRUE(vwk::CloseVowlark(p, main));
 }
 
-TEST_F(Release, TheShippedSampleScriptLoads) {
+TEST_F(Release, TheShippedSampleScriptLoadsFromTheBrowser) {
     const std::string script = dir + "\\wedscripts\\Classic\\Classic Ceremony.txt";
-    vwk::FreshSettings(script);
+    vwk::FreshSettings("");
     e2e::Process p = StartReleased(dir);
     HWND main = vwk::WaitForMainWindow(p.pid());
     ASSERT_NE(main, nullptr);
+    EXPECT_EQ(e2e::ListCount(vwk::ScriptList(main)), 0);
+    HWND browser = vwk::OpenBrowser(main, p.pid());
+    ASSERT_NE(browser, nullptr);
+    ASSERT_TRUE(vwk::LoadFromBrowser(browser, p.pid(), "Classic", "Classic Ceremony", script));
     bool titled = false;  // the script file box shows its title
     for (HWND box : e2e::Children(main, "Edit")) titled = titled || e2e::GetText(box) == "Classic Ceremony";
     EXPECT_TRUE(titled);
     const auto lines = e2e::ListLines(vwk::ScriptList(main));
     ASSERT_GT(lines.size(), 20u);
     EXPECT_EQ(lines[0], "@Classic Ceremony - a sample wedding script for Vowlark");
-    EXPECT_EQ(e2e::ReadSetting("Options", "Last Script"), script);
+    EXPECT_TRUE(IsWindowEnabled(vwk::SpeakButton(main)));
+    // Kept for the next start.
     EXPECT_TRUE(vwk::CloseVowlark(p, main));
+    EXPECT_EQ(e2e::ReadSetting("Options", "Last Script"), script);
 }
 
 }  // namespace
