@@ -1,5 +1,6 @@
 // The in-game tools plug into the main window here: the hotkeys and their
-// hook, the hotkey dialog, the edit box, the book writer and the bars.
+// hook, the hotkey dialog, the edit box, the book writer, the bars and
+// screenshots.
 #pragma once
 
 namespace tools {

@@ -13,6 +13,7 @@
 #include "tools/hotkey_settings.h"
 #include "tools/hotkeys_win32.h"
 #include "tools/modEdit.h"
+#include "tools/screenshot.h"
 
 namespace tools {
 
@@ -44,6 +45,8 @@ void InstallHooks() {
     hooks.showGestureBar = ShowGestureBar;
     hooks.unloadButtonBar = UnloadButtonBar;
     hooks.unloadGestureBar = UnloadGestureBar;
+    hooks.takeScreenshot = TakeScreenshot;
+    hooks.resetScreenshotRun = ResetScreenshotRun;
 
     gHotkeyActions.speech = [] { MainForm().SpeechHotkey(); };
     gHotkeyActions.screenshot = [] { mainwindow::CallHook(mainwindow::gHooks.takeScreenshot); };

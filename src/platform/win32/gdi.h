@@ -25,6 +25,7 @@ using Bitmap = Object<HBITMAP>;
 using Brush = Object<HBRUSH>;
 using Font = Object<HFONT>;
 using Pen = Object<HPEN>;
+using Palette = Object<HPALETTE>;
 
 inline Brush SolidBrush(COLORREF c) { return Brush(CreateSolidBrush(c)); }
 
@@ -103,6 +104,22 @@ private:
     }
     HDC dc_;
     HGDIOBJ old_;
+};
+
+// A palette selected into a DC (SelectPalette, not background-only) for the
+// guard's lifetime; the previous one goes back first.
+class PaletteSelection {
+public:
+    PaletteSelection(HDC dc, HPALETTE p) : dc_(dc), old_(dc && p ? SelectPalette(dc, p, FALSE) : nullptr) {}
+    ~PaletteSelection() {
+        if (old_) SelectPalette(dc_, old_, FALSE);
+    }
+    PaletteSelection(const PaletteSelection&) = delete;
+    PaletteSelection& operator=(const PaletteSelection&) = delete;
+
+private:
+    HDC dc_;
+    HPALETTE old_;
 };
 
 }  // namespace gdi

@@ -1,8 +1,10 @@
 #include "common/standin.h"
 
+#include "common/pattern.h"
+
 namespace standin {
 
-GameWindow::GameWindow(std::string className) : class_(std::move(className)) {
+GameWindow::GameWindow(std::string className, int width, int height) : class_(std::move(className)) {
     WNDCLASSA wc{};
     wc.lpfnWndProc = Proc;
     wc.hInstance = GetModuleHandleA(nullptr);
@@ -10,8 +12,8 @@ GameWindow::GameWindow(std::string className) : class_(std::move(className)) {
     wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
     wc.lpszClassName = class_.c_str();
     RegisterClassA(&wc);
-    hwnd_ = CreateWindowExA(0, class_.c_str(), "Emberfell stand-in", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 320,
-                            200, nullptr, nullptr, wc.hInstance, this);
+    hwnd_ = CreateWindowExA(0, class_.c_str(), "Emberfell stand-in", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, width,
+                            height, nullptr, nullptr, wc.hInstance, this);
     Pump();
 }
 
@@ -49,6 +51,8 @@ LRESULT CALLBACK GameWindow::Proc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_SYSKEYUP:
         if (self) self->received.push_back({msg, wp, lp});
         return 0;
+    case WM_ERASEBKGND: return 1;
+    case WM_PAINT: PaintPatternWindow(w); return 0;
     case WM_NCDESTROY:
         if (self) self->hwnd_ = nullptr;
         break;

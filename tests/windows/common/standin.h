@@ -1,5 +1,6 @@
 // The game client in the test's own process: a top-level window of a given
-// class that records every keyboard message it receives.
+// class, painted with the test pattern (common/pattern.h), that records every
+// keyboard message it receives.
 #pragma once
 
 #include <windows.h>
@@ -18,7 +19,8 @@ struct Received {
 
 class GameWindow {
 public:
-    explicit GameWindow(std::string className = "Emberfell");
+    // Outer size in pixels.
+    explicit GameWindow(std::string className = "Emberfell", int width = 320, int height = 200);
     ~GameWindow();
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;

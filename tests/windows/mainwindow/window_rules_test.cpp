@@ -5,38 +5,16 @@
 #include <optional>
 #include <stdexcept>
 
+#include "common/window_order.h"
 #include "harness.h"
 
 namespace {
 
 using mainwindow::Hooks;
 using mwtest::MainWindowTest;
+using windoworder::OwnedWindowsLent;
 
 bool IsTopmost(HWND w) { return (GetWindowLongA(w, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }
-
-// Wine never marks a window topmost while it owns other windows (the
-// toolkit's tool tip window is one). While this lives, the main window's
-// owned windows belong to nobody, so its window order can be looked at.
-class OwnedWindowsLent {
-public:
-    explicit OwnedWindowsLent(HWND owner) : owner_(owner) {
-        EnumWindows(&Collect, reinterpret_cast<LPARAM>(this));
-        for (HWND w : owned_) SetWindowLongPtrA(w, GWLP_HWNDPARENT, 0);
-    }
-    ~OwnedWindowsLent() {
-        for (HWND w : owned_)
-            if (IsWindow(w)) SetWindowLongPtrA(w, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner_));
-    }
-
-private:
-    static BOOL CALLBACK Collect(HWND w, LPARAM self) {
-        auto* me = reinterpret_cast<OwnedWindowsLent*>(self);
-        if (GetWindow(w, GW_OWNER) == me->owner_) me->owned_.push_back(w);
-        return TRUE;
-    }
-    HWND owner_;
-    std::vector<HWND> owned_;
-};
 
 // Stand-ins for the windows the hooks would show; destroyed with the test.
 // Each records the topmost and not-topmost calls made on it (-1, -2): the

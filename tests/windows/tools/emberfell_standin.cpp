@@ -1,6 +1,7 @@
 // Stands in for the game client in end-to-end tests:
-//   emberfell_standin.exe <logfile> [class]
-// opens a visible top-level window of class "Emberfell" (or the one given) and
+//   emberfell_standin.exe <logfile> [class [width height]]
+// opens a visible top-level window of class "Emberfell" (or the one given),
+// 320 x 200 pixels unless told otherwise, painted with the test pattern, and
 // appends a line per keyboard message to the log, written through at once so
 // a test can read it while this runs:
 //   READY               the window exists
@@ -12,6 +13,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+
+#include "windows/common/pattern.h"
 
 namespace {
 
@@ -40,6 +43,8 @@ LRESULT CALLBACK WndProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_KEYUP: LogMessage("KEYUP", wp, lp, false); return 0;
     case WM_SYSKEYDOWN: LogMessage("SYSKEYDOWN", wp, lp, false); return 0;
     case WM_SYSKEYUP: LogMessage("SYSKEYUP", wp, lp, false); return 0;
+    case WM_ERASEBKGND: return 1;
+    case WM_PAINT: standin::PaintPatternWindow(w); return 0;
     case WM_CLOSE: DestroyWindow(w); return 0;
     case WM_DESTROY: PostQuitMessage(0); return 0;
     }
@@ -51,6 +56,8 @@ LRESULT CALLBACK WndProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
 int WINAPI WinMain(HINSTANCE inst, HINSTANCE, LPSTR, int) {
     if (__argc < 2) return 2;
     const char* cls = __argc >= 3 ? __argv[2] : "Emberfell";
+    const int width = __argc >= 5 ? std::atoi(__argv[3]) : 320;
+    const int height = __argc >= 5 ? std::atoi(__argv[4]) : 200;
     gLog = CreateFileA(__argv[1], FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                        OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (gLog == INVALID_HANDLE_VALUE) return 3;
@@ -62,7 +69,7 @@ int WINAPI WinMain(HINSTANCE inst, HINSTANCE, LPSTR, int) {
     wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
     wc.lpszClassName = cls;
     if (!RegisterClassA(&wc)) return 4;
-    HWND w = CreateWindowExA(0, cls, "Emberfell stand-in", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 320, 200,
+    HWND w = CreateWindowExA(0, cls, "Emberfell stand-in", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, width, height,
                              nullptr, nullptr, inst, nullptr);
     if (!w) return 5;
     Log("READY");

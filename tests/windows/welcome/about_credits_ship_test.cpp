@@ -9,6 +9,7 @@
 
 #include "common/e2e.h"
 #include "common/formtest.h"
+#include "common/gdi_count.h"
 #include "doubles/doubles.h"
 #include "model/modMain.h"
 #include "platform/forms/forms.h"
@@ -44,16 +45,7 @@ void ClickForm(forms::Form& f) {
 
 void Key(forms::Form& f, UINT msg, WPARAM vk) { formtest::Key(f.Hwnd(), msg, vk, msg == WM_KEYUP ? 0xC0000001 : 1); }
 
-// GDI objects this process holds. Wine answers GetGuiResources with 0; its
-// handle table accepts a bare index as a handle, so probing every index
-// counts the objects there.
-DWORD GdiObjects() {
-    if (DWORD n = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS)) return n;
-    DWORD n = 0;
-    for (UINT_PTR i = 1; i < 0x10000; ++i)
-        if (GetObjectType(reinterpret_cast<HGDIOBJ>(i))) ++n;
-    return n;
-}
+using gdicount::GdiObjects;
 
 class WelcomeFinish : public ::testing::Test {
 protected:

@@ -1,0 +1,128 @@
+#include "tools/modGDI.h"
+
+#include <vector>
+
+#include "mainwindow/globals.h"
+#include "platform/fs.h"
+#include "platform/seam.h"
+#include "platform/win32/gdi.h"
+#include "tools/shots.h"
+
+namespace modGDI {
+
+namespace {
+
+// A top label of a whole-window capture starts below the title bar.
+constexpr int kTitleBarOffset = 20;
+constexpr UINT kNoMoveNoSize = SWP_NOSIZE | SWP_NOMOVE;
+
+// The system palette, only on a display that works with one of 256 colours.
+gdi::Palette SystemPalette(HDC source) {
+    if (!(GetDeviceCaps(source, RASTERCAPS) & RC_PALETTE) || GetDeviceCaps(source, SIZEPALETTE) != 256) return {};
+    std::vector<unsigned char> buf(sizeof(LOGPALETTE) + 255 * sizeof(PALETTEENTRY));
+    auto* lp = reinterpret_cast<LOGPALETTE*>(buf.data());
+    lp->palVersion = 0x300;
+    lp->palNumEntries = 256;
+    GetSystemPaletteEntries(source, 0, 256, lp->palPalEntry);
+    return gdi::Palette(CreatePalette(lp));
+}
+
+// Measured in the source's font, drawn in the memory DC's: no font is chosen.
+// No prefix processing: "&" in a name shows as itself.
+void DrawLabel(HDC source, HDC mem, int cx, int cy, int offset, const Label& label) {
+    SIZE extent{};
+    GetTextExtentPoint32A(source, label.text.data(), static_cast<int>(label.text.size()), &extent);
+    const shots::LabelBox b = shots::LabelPlace(label.corner, cx, cy, extent.cy, offset);
+    RECT r{b.left, b.top, b.right, b.bottom};
+    const int oldMode = SetMapMode(mem, MM_TEXT);
+    SetTextColor(mem, label.colour);
+    SetBkMode(mem, TRANSPARENT);
+    DrawTextA(mem, label.text.data(), static_cast<int>(label.text.size()), &r, b.align | DT_NOPREFIX);
+    SetMapMode(mem, oldMode);
+}
+
+void Order(HWND w, HWND after) { SetWindowPos(w, after, 0, 0, 0, 0, kNoMoveNoSize); }
+
+}  // namespace
+
+ShotPicture PictureFromBitmap(HBITMAP bitmap, HPALETTE palette) {
+    ShotPicture p;
+    if (palette) p.palette.reset(palette, [](HPALETTE h) { DeleteObject(h); });
+    if (bitmap) p.image = forms::Picture::FromBitmap(bitmap, true);
+    return p;
+}
+
+ShotPicture CopyWindowToPicture(HWND w, bool clientOnly, int x, int y, int cx, int cy, const Label& label) {
+    gdi::WindowDC source(w, clientOnly ? gdi::WindowDC::Client : gdi::WindowDC::Whole);
+    if (!source || cx <= 0 || cy <= 0) return {};
+    const int offset = clientOnly ? 0 : kTitleBarOffset;
+    gdi::MemoryDC mem(source);
+    gdi::Bitmap bitmap(CreateCompatibleBitmap(source, cx, cy));
+    if (!mem || !bitmap) return {};
+    gdi::Palette palette = SystemPalette(source);
+    {
+        // Both go back into the memory DC before it and the objects go.
+        gdi::Selection keepBitmap(mem, bitmap.get());
+        gdi::PaletteSelection keepPalette(mem, palette.get());
+        if (palette) RealizePalette(mem);
+        if (!BitBlt(mem, 0, 0, cx, cy, source, x, y, SRCCOPY)) return {};
+        if (label.on) DrawLabel(source, mem, cx, cy, offset, label);
+    }
+    HPALETTE pal = palette.release();
+    return PictureFromBitmap(bitmap.release(), pal);
+}
+
+ShotPicture CaptureWindowShot(HWND game, HWND main, bool clientOnly, const Label& label,
+                              const std::function<void(const ShotPicture&)>& preview) {
+    auto& clock = platform::Clock();
+    ShowWindow(game, SW_RESTORE);
+    clock.Sleep(100);
+    clock.DoEvents();
+    RECT r{};
+    if (clientOnly)
+        GetClientRect(game, &r);
+    else
+        GetWindowRect(game, &r);
+    const int cx = r.right - r.left, cy = r.bottom - r.top;
+
+    Order(main, HWND_NOTOPMOST);
+    Order(game, HWND_TOPMOST);
+    clock.DoEvents();
+    clock.Sleep(300);  // the game window repaints on top
+    ShotPicture shot = CopyWindowToPicture(game, clientOnly, 0, 0, cx, cy, label);
+    Order(game, HWND_NOTOPMOST);
+
+    if (!shot.Empty() && preview) preview(shot);
+    Order(main, reinterpret_cast<HWND>(static_cast<INT_PTR>(gWindowZOrder)));
+    return shot;
+}
+
+bool SaveBmp(const ShotPicture& p, const std::string& path) {
+    constexpr int kBits = 24;
+    HBITMAP bitmap = p.image.Bitmap();
+    BITMAP bm{};
+    if (!bitmap || !GetObjectA(bitmap, sizeof bm, &bm) || bm.bmWidth <= 0 || bm.bmHeight <= 0) return false;
+
+    std::string data = shots::BmpHeaders(bm.bmWidth, bm.bmHeight, kBits);
+    const std::size_t headers = data.size();
+    data.resize(headers + shots::BmpRowBytes(bm.bmWidth, kBits) * static_cast<std::size_t>(bm.bmHeight));
+
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = bm.bmWidth;
+    info.bmiHeader.biHeight = bm.bmHeight;  // bottom-up, as the file keeps them
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = kBits;
+    info.bmiHeader.biCompression = BI_RGB;
+    gdi::MemoryDC dc(nullptr);
+    if (!dc) return false;
+    // The picture's colours are the ones of its palette, when it has one.
+    gdi::PaletteSelection keepPalette(dc, p.palette.get());
+    if (p.palette) RealizePalette(dc);
+    const int rows = GetDIBits(dc, bitmap, 0, static_cast<UINT>(bm.bmHeight), data.data() + headers, &info,
+                               DIB_RGB_COLORS);
+    if (rows != bm.bmHeight) return false;
+    return fsx::WriteFileAtomic(path, data);
+}
+
+}  // namespace modGDI
