@@ -5,10 +5,10 @@
 #include "mainwindow/globals.h"
 #include "mainwindow/options_settings.h"
 #include "model/modMain.h"
+#include "platform/program_resources.h"
 #include "platform/seam.h"
 
 namespace {
-constexpr int kProgramIcon = 1;  // the program's icon resource
 const forms::Font kRegular{};
 const forms::Font kBold{.bold = true};
 
@@ -39,7 +39,7 @@ frmPopup::frmPopup()
 }
 
 void frmPopup::Form_Load() {
-    Image1.SetPicture(forms::Picture::IconResource(kProgramIcon, 32, 32));
+    Image1.SetPicture(forms::Picture::IconResource(IDI_VOWLARK, 32, 32));
     const std::int32_t x = optionsettings::ClampPosition(optionsettings::ReadWhole(ReadOption("Popup X Position")),
                                                          forms::Screen::Width(), Width());
     const std::int32_t y = optionsettings::ClampPosition(optionsettings::ReadWhole(ReadOption("Popup Y Position")),

@@ -1,7 +1,7 @@
 #include "welcome/frmAbout.h"
 
-#include "app/resource.h"
 #include "model/modMain.h"
+#include "platform/program_resources.h"
 #include "platform/seam.h"
 #include "platform/win32/version_info.h"
 #include "vowlark_build.h"

@@ -1,8 +1,8 @@
 #include "welcome/frmCredits.h"
 
-#include "app/resource.h"
 #include "model/modMain.h"
 #include "platform/fs.h"
+#include "platform/program_resources.h"
 
 namespace {
 constexpr const char* kFont = "Times New Roman";

@@ -1,7 +1,7 @@
 #include "welcome/frmIntro.h"
 
-#include "app/resource.h"
 #include "model/modMain.h"
+#include "platform/program_resources.h"
 #include "platform/seam.h"
 #include "welcome/welcome.h"
 

@@ -2,10 +2,10 @@
 
 #include <chrono>
 
-#include "app/resource.h"
 #include "model/modMain.h"
 #include "model/modScript.h"
 #include "platform/fs.h"
+#include "platform/program_resources.h"
 #include "platform/seam.h"
 #include "welcome/single_instance.h"
 #include "welcome/welcome.h"

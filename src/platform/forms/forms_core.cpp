@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/forms/forms_internal.h"
+#include "platform/program_resources.h"
 
 namespace forms {
 
@@ -238,7 +239,7 @@ HINSTANCE Module() { return GetModuleHandleA(nullptr); }
 
 
 HICON DefaultIcon() {
-    if (!DefaultIconRef()) DefaultIconRef() = LoadIconA(Module(), MAKEINTRESOURCEA(1));
+    if (!DefaultIconRef()) DefaultIconRef() = LoadIconA(Module(), MAKEINTRESOURCEA(IDI_VOWLARK));
     return DefaultIconRef();
 }
 

@@ -1,2 +1,0 @@
-#pragma once
-#define IDI_VOWLARK 1
