@@ -83,6 +83,17 @@ std::string TempPath(const std::string& name) {
 
 std::string Quote(const std::string& arg) { return "\"" + arg + "\""; }
 
+double NowMs() {
+    static const double perMs = [] {
+        LARGE_INTEGER f;
+        QueryPerformanceFrequency(&f);
+        return static_cast<double>(f.QuadPart) / 1000.0;
+    }();
+    LARGE_INTEGER c;
+    QueryPerformanceCounter(&c);
+    return static_cast<double>(c.QuadPart) / perMs;
+}
+
 void PumpFor(unsigned ms) {
     Stopwatch sw;
     for (;;) {
@@ -339,6 +350,22 @@ void PostCommand(HWND w, WORD id) { PostMessageA(w, WM_COMMAND, MAKEWPARAM(id, 0
 
 void PostHotkey(HWND w, int id, UINT modifiers, UINT vk) {
     PostMessageA(w, WM_HOTKEY, static_cast<WPARAM>(id), MAKELPARAM(modifiers, vk));
+}
+
+void PressKeys(std::initializer_list<WORD> modifiers, WORD key) {
+    std::vector<INPUT> in;
+    auto add = [&](WORD vk, bool up) {
+        INPUT i{};
+        i.type = INPUT_KEYBOARD;
+        i.ki.wVk = vk;
+        i.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+        in.push_back(i);
+    };
+    for (WORD m : modifiers) add(m, false);
+    add(key, false);
+    add(key, true);
+    for (WORD m : modifiers) add(m, true);
+    SendInput(static_cast<UINT>(in.size()), in.data(), sizeof(INPUT));
 }
 
 // --- List boxes

@@ -18,6 +18,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,6 +44,8 @@ public:
 private:
     DWORD start_;
 };
+// The performance counter in milliseconds, for benchmarks.
+double NowMs();
 // Processes this thread's messages for `ms` milliseconds.
 void PumpFor(unsigned ms);
 // Polls `cond` every `stepMs` (pumping meanwhile) until it holds or the time is
@@ -143,6 +146,9 @@ bool SetText(HWND w, const std::string& text);  // WM_SETTEXT
 void Close(HWND w);            // WM_CLOSE posted
 void PostCommand(HWND w, WORD id);  // WM_COMMAND as from a menu item
 void PostHotkey(HWND w, int id, UINT modifiers, UINT vk);  // WM_HOTKEY
+// Key presses as the keyboard makes them (SendInput): the modifiers down, the
+// key down and up, the modifiers up.
+void PressKeys(std::initializer_list<WORD> modifiers, WORD key);
 
 // List boxes, through the W calls (the only ones that read another process's
 // list lines under Wine), answered in the ANSI code page.

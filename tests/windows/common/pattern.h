@@ -15,14 +15,34 @@ inline constexpr int kPatternCount = sizeof kPatternColours / sizeof kPatternCol
 // The colour at (x, y) of the client area.
 inline COLORREF PatternAt(int x, int y) { return kPatternColours[(x / kCell + 2 * (y / kCell)) % kPatternCount]; }
 
+// Drawn from a picture made once per size: a stand-in as big as the screen
+// repaints in a blink, as a game client would.
 inline void PaintPattern(HDC dc, const RECT& client) {
-    for (int y = 0; y < client.bottom; y += kCell)
-        for (int x = 0; x < client.right; x += kCell) {
-            HBRUSH b = CreateSolidBrush(PatternAt(x, y));
-            RECT cell{x, y, x + kCell, y + kCell};
-            FillRect(dc, &cell, b);
-            DeleteObject(b);
-        }
+    static struct {
+        int w = 0, h = 0;
+        HBITMAP bmp = nullptr;
+    } cache;
+    const int w = client.right, h = client.bottom;
+    if (w <= 0 || h <= 0) return;
+    if (!cache.bmp || cache.w != w || cache.h != h) {
+        if (cache.bmp) DeleteObject(cache.bmp);
+        BITMAPINFO bi{};
+        bi.bmiHeader = {sizeof(BITMAPINFOHEADER), w, -h, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+        void* bits = nullptr;
+        cache = {w, h, CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0)};
+        if (!cache.bmp) return;
+        auto* px = static_cast<DWORD*>(bits);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const COLORREF c = PatternAt(x, y);
+                px[y * w + x] = (DWORD{GetRValue(c)} << 16) | (DWORD{GetGValue(c)} << 8) | GetBValue(c);
+            }
+    }
+    HDC mem = CreateCompatibleDC(dc);
+    HGDIOBJ old = SelectObject(mem, cache.bmp);
+    BitBlt(dc, 0, 0, w, h, mem, 0, 0, SRCCOPY);
+    SelectObject(mem, old);
+    DeleteDC(mem);
 }
 
 // WM_PAINT of a stand-in window.

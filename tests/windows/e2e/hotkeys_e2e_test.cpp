@@ -11,23 +11,6 @@
 
 namespace {
 
-// Key presses as the keyboard makes them: modifiers down, the key, all up.
-void PressCombination(std::initializer_list<WORD> modifiers, WORD key) {
-    std::vector<INPUT> in;
-    auto add = [&](WORD vk, bool up) {
-        INPUT i{};
-        i.type = INPUT_KEYBOARD;
-        i.ki.wVk = vk;
-        i.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-        in.push_back(i);
-    };
-    for (WORD m : modifiers) add(m, false);
-    add(key, false);
-    add(key, true);
-    for (WORD m : modifiers) add(m, true);
-    SendInput(static_cast<UINT>(in.size()), in.data(), sizeof(INPUT));
-}
-
 TEST(HotkeysEndToEnd, SpeechHotkeySpeaksAndTheEditBoxHotkeyTypesItsLine) {
     const std::string dir = vwk::MakeTempDir("hotkeys");
     vwk::FreshSettings(vwk::CopyFixture("three.txt", dir, "Three.txt"));
@@ -51,7 +34,7 @@ TEST(HotkeysEndToEnd, SpeechHotkeySpeaksAndTheEditBoxHotkeyTypesItsLine) {
                                vwk::kWait));
     const std::string first = e2e::GetText(next);
 
-    PressCombination({VK_CONTROL, VK_SHIFT}, VK_F5);
+    e2e::PressKeys({VK_CONTROL, VK_SHIFT}, VK_F5);
     ASSERT_TRUE(game.WaitForChars(first.size() + 1, vwk::kWait));
     EXPECT_EQ(game.Typed(), first + "\r");
     // The list moved on: the next press speaks the second line.
@@ -59,7 +42,7 @@ TEST(HotkeysEndToEnd, SpeechHotkeySpeaksAndTheEditBoxHotkeyTypesItsLine) {
                                vwk::kWait));
 
     game.Forget();
-    PressCombination({VK_CONTROL}, VK_F6);
+    e2e::PressKeys({VK_CONTROL}, VK_F6);
     HWND box = e2e::WaitForWindow("", "Vowlark Edit Box (use up/down to browse, Esc to clear and quit)", vwk::kWait,
                                   app.pid());
     ASSERT_NE(box, nullptr);

@@ -5,21 +5,13 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "common/e2e.h"
 #include "common/standin.h"
 #include "tools_harness.h"
 
 namespace {
 
-double Now() {
-    static const double perMs = [] {
-        LARGE_INTEGER f;
-        QueryPerformanceFrequency(&f);
-        return static_cast<double>(f.QuadPart) / 1000.0;
-    }();
-    LARGE_INTEGER c;
-    QueryPerformanceCounter(&c);
-    return static_cast<double>(c.QuadPart) / perMs;
-}
+using e2e::NowMs;
 
 // The Win32 game input with the time of every character post taken.
 class TimedGame final : public platform::IGameInput {
@@ -31,7 +23,7 @@ public:
     platform::WindowHandle Foreground() override { return inner_.Foreground(); }
     bool PostChar(platform::WindowHandle w, unsigned code, std::intptr_t l) override {
         const bool ok = inner_.PostChar(w, code, l);
-        posts.push_back(Now());
+        posts.push_back(NowMs());
         return ok;
     }
     bool SendKeys(const std::string& k) override { return inner_.SendKeys(k); }
@@ -63,7 +55,7 @@ TEST_F(HotkeyBench, SpeechHotkeyToFirstCharacterAndPerCharacterCost) {
     double firstMs = 1e9, hookPerChar = 1e9, barePerChar = 1e9;
     for (int r = 0; r < rounds; ++r) {
         timed.posts.clear();
-        const double t0 = Now();
+        const double t0 = NowMs();
         SendMessageA(f.Hwnd(), WM_HOTKEY, static_cast<WPARAM>(Id(tools::HotkeyKind::Speech)), MAKELPARAM(0, VK_F11));
         ASSERT_EQ(timed.posts.size(), 201u);
         firstMs = std::min(firstMs, timed.posts.front() - t0);
@@ -74,9 +66,9 @@ TEST_F(HotkeyBench, SpeechHotkeyToFirstCharacterAndPerCharacterCost) {
         double first = 0;
         for (std::size_t i = 0; i < line.size(); ++i) {
             PostMessageA(w, WM_CHAR, static_cast<unsigned char>(line[i]), 1);
-            if (i == 0) first = Now();
+            if (i == 0) first = NowMs();
         }
-        barePerChar = std::min(barePerChar, (Now() - first) / 199.0);
+        barePerChar = std::min(barePerChar, (NowMs() - first) / 199.0);
         standin::GameWindow::Pump(20);
     }
     platform::Install(before);

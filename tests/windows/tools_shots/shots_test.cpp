@@ -3,119 +3,24 @@
 // failures, the preview, and the GDI objects over many shots.
 #include <windows.h>
 
-#include <algorithm>
 #include <fstream>
 #include <set>
 
+#include "common/bmp_file.h"
 #include "common/gdi_count.h"
 #include "common/pattern.h"
 #include "common/standin.h"
 #include "common/window_order.h"
 #include "platform/fs.h"
 #include "tools/frmSSPreview.h"
-#include "tools/screenshot.h"
-#include "tools/shots.h"
-#include "tools_hotkeys/tools_harness.h"
+#include "tools_shots/shots_harness.h"
 
 namespace {
 
-constexpr COLORREF kYellow = RGB(255, 255, 0);
-
-// The clock of the Win32 services without its waits: the capture's fixed
-// pauses would make a thousand shots take minutes. Messages are still processed.
-class NoWaitClock : public platform::IClock {
-public:
-    explicit NoWaitClock(platform::IClock& real) : real_(real) {}
-    std::uint32_t TickCount() override { return real_.TickCount(); }
-    void Sleep(unsigned) override {}
-    void DoEvents() override {
-        if (onDoEvents) onDoEvents();
-        real_.DoEvents();
-    }
-    std::function<void()> onDoEvents;
-
-private:
-    platform::IClock& real_;
-};
-
-// A picture read back from its file by the system's own BMP reader.
-class LoadedBmp {
-public:
-    explicit LoadedBmp(const std::string& path)
-        : bmp_(static_cast<HBITMAP>(LoadImageA(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE))),
-          dc_(CreateCompatibleDC(nullptr)) {
-        if (bmp_) {
-            GetObjectA(bmp_, sizeof bm_, &bm_);
-            old_ = SelectObject(dc_, bmp_);
-        }
-    }
-    ~LoadedBmp() {
-        if (old_) SelectObject(dc_, old_);
-        DeleteDC(dc_);
-        if (bmp_) DeleteObject(bmp_);
-    }
-    bool ok() const { return bmp_ != nullptr; }
-    int width() const { return bm_.bmWidth; }
-    int height() const { return bm_.bmHeight; }
-    COLORREF at(int x, int y) const { return GetPixel(dc_, x, y); }
-    // The smallest rectangle holding every pixel of colour c; empty when none.
-    RECT Bounds(COLORREF c) const {
-        RECT r{width(), height(), -1, -1};
-        for (int y = 0; y < height(); ++y)
-            for (int x = 0; x < width(); ++x)
-                if (at(x, y) == c) r = {std::min(r.left, static_cast<LONG>(x)), std::min(r.top, static_cast<LONG>(y)),
-                                        std::max(r.right, static_cast<LONG>(x)), std::max(r.bottom, static_cast<LONG>(y))};
-        return r;
-    }
-
-private:
-    HBITMAP bmp_;
-    HDC dc_;
-    HGDIOBJ old_ = nullptr;
-    BITMAP bm_{};
-};
-
-std::string ReadBytes(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), {});
-}
-
-class Shots : public tooltest::ToolsTest {
-protected:
-    void SetUp() override {
-        ToolsTest::SetUp();
-        // The main window's load reads these into the program-wide values.
-        fx.settings.Set("Screenshot", "Include Label", "0");
-        fx.settings.Set("Options", "Popup Messages", "0");
-    }
-    void TearDown() override {
-        if (forms::Instance<frmSSPreview>().Loaded()) forms::Instance<frmSSPreview>().Unload();
-        tools::ResetScreenshotRun();
-        tools::gShotPicture = {};
-        tools::gLastShotFile.clear();
-        ToolsTest::TearDown();
-    }
-    frmVowlark& OpenMain() { return Open({"One"}); }
-    std::string RunDir() const { return shots::RunFolder(app, tools::gShotRunStamp); }
-    std::string ShotPath(const std::string& name) const { return fsx::JoinPath(RunDir(), name); }
-    void Shoot() { main().MScreenScresnshot.onClick(); }
-
-    static POINT ClientOrigin(HWND w) {
-        RECT wr;
-        GetWindowRect(w, &wr);
-        POINT p{0, 0};
-        ClientToScreen(w, &p);
-        return {p.x - wr.left, p.y - wr.top};
-    }
-    // Every kCell square's middle shows the pattern, outside `skip`.
-    static int PatternMismatches(const LoadedBmp& b, POINT origin, int cw, int ch) {
-        int bad = 0;
-        for (int y = standin::kCell / 2; y < ch; y += standin::kCell)
-            for (int x = standin::kCell / 2; x < cw; x += standin::kCell)
-                if (b.at(origin.x + x, origin.y + y) != standin::PatternAt(x, y)) ++bad;
-        return bad;
-    }
-};
+using shotstest::kYellow;
+using shotstest::NoWaitClock;
+using shotstest::ReadBytes;
+using shotstest::Shots;
 
 TEST_F(Shots, WholeWindowAndClientAreaAreSavedWithTheirSizesAndThePattern) {
     mwtest::RealInput real;
@@ -132,7 +37,7 @@ TEST_F(Shots, WholeWindowAndClientAreaAreSavedWithTheirSizesAndThePattern) {
     EXPECT_EQ(fx.prompts.beeps, 1);
     EXPECT_EQ(tools::gLastShotFile, ShotPath("VWKSS0000.bmp"));
     {
-        LoadedBmp b(ShotPath("VWKSS0000.bmp"));
+        bmpfile::LoadedBmp b(ShotPath("VWKSS0000.bmp"));
         ASSERT_TRUE(b.ok());
         EXPECT_EQ(b.width(), wr.right - wr.left);
         EXPECT_EQ(b.height(), wr.bottom - wr.top);
@@ -142,7 +47,7 @@ TEST_F(Shots, WholeWindowAndClientAreaAreSavedWithTheirSizesAndThePattern) {
     Shoot();
     EXPECT_EQ(fx.prompts.beeps, 2);
     {
-        LoadedBmp b(ShotPath("VWKSS0001.bmp"));
+        bmpfile::LoadedBmp b(ShotPath("VWKSS0001.bmp"));
         ASSERT_TRUE(b.ok());
         EXPECT_EQ(b.width(), cr.right);
         EXPECT_EQ(b.height(), cr.bottom);
@@ -189,7 +94,7 @@ TEST_F(Shots, LabelGoesToEachCornerOfBothCaptures) {
             SCOPED_TRACE(std::string(client ? "client " : "whole ") + std::to_string(corner));
             tools::gShotLabelPos = static_cast<std::int16_t>(corner);
             Shoot();
-            LoadedBmp b(tools::gLastShotFile);
+            bmpfile::LoadedBmp b(tools::gLastShotFile);
             ASSERT_TRUE(b.ok());
             const shots::LabelBox box = shots::LabelPlace(corner, b.width(), b.height(), extent.cy, client ? 0 : 20);
             const RECT y = b.Bounds(kYellow);
@@ -207,7 +112,7 @@ TEST_F(Shots, LabelGoesToEachCornerOfBothCaptures) {
     for (int corner : {-1, 4}) {
         tools::gShotLabelPos = static_cast<std::int16_t>(corner);
         Shoot();
-        LoadedBmp b(tools::gLastShotFile);
+        bmpfile::LoadedBmp b(tools::gLastShotFile);
         ASSERT_TRUE(b.ok());
         EXPECT_LT(b.Bounds(kYellow).right, 0) << corner;
     }
@@ -219,7 +124,7 @@ TEST_F(Shots, LabelGoesToEachCornerOfBothCaptures) {
     auto width = [&](const char* comment) {
         tools::gShotCommentText = comment;
         Shoot();
-        LoadedBmp b(tools::gLastShotFile);
+        bmpfile::LoadedBmp b(tools::gLastShotFile);
         const RECT y = b.Bounds(kYellow);
         return y.right - y.left + 1;
     };
@@ -241,9 +146,9 @@ TEST_F(Shots, NumbersGoOnPastFilesThatExistAndTheBaseNameMustBeOneName) {
     for (int i = 0; i < 3; ++i) Shoot();
     EXPECT_EQ(tools::gShotCounter, 5);
     EXPECT_EQ(ReadBytes(ShotPath("VWKSS0001.bmp")), "keep");
-    EXPECT_TRUE(LoadedBmp(ShotPath("VWKSS0000.bmp")).ok());
-    EXPECT_TRUE(LoadedBmp(ShotPath("VWKSS0003.bmp")).ok());
-    EXPECT_TRUE(LoadedBmp(ShotPath("VWKSS0004.bmp")).ok());
+    EXPECT_TRUE(bmpfile::LoadedBmp(ShotPath("VWKSS0000.bmp")).ok());
+    EXPECT_TRUE(bmpfile::LoadedBmp(ShotPath("VWKSS0003.bmp")).ok());
+    EXPECT_TRUE(bmpfile::LoadedBmp(ShotPath("VWKSS0004.bmp")).ok());
 
     struct Case {
         const char* base;
@@ -414,7 +319,7 @@ TEST_F(Shots, PreviewShowsThePictureAndPathBeforeTheFileIsWritten) {
         EXPECT_TRUE(checked);
         EXPECT_FALSE(drive.LeftOpen());
         EXPECT_FALSE(forms::Instance<frmSSPreview>().Loaded());
-        LoadedBmp b(tools::gLastShotFile);
+        bmpfile::LoadedBmp b(tools::gLastShotFile);
         EXPECT_TRUE(b.ok());
     }
     EXPECT_EQ(fx.prompts.beeps, 0);
