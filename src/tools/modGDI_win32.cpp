@@ -14,7 +14,10 @@ namespace {
 
 // A top label of a whole-window capture starts below the title bar.
 constexpr int kTitleBarOffset = 20;
-constexpr UINT kNoMoveNoSize = SWP_NOSIZE | SWP_NOMOVE;
+// The window order changes, nothing is activated: an activation would take
+// the keyboard from the game after each shot (and costs a round of focus
+// messages each time).
+constexpr UINT kOrderOnly = SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE;
 
 // The system palette, only on a display that works with one of 256 colours.
 gdi::Palette SystemPalette(HDC source) {
@@ -41,7 +44,7 @@ void DrawLabel(HDC source, HDC mem, int cx, int cy, int offset, const Label& lab
     SetMapMode(mem, oldMode);
 }
 
-void Order(HWND w, HWND after) { SetWindowPos(w, after, 0, 0, 0, 0, kNoMoveNoSize); }
+void Order(HWND w, HWND after) { SetWindowPos(w, after, 0, 0, 0, 0, kOrderOnly); }
 
 }  // namespace
 

@@ -252,6 +252,8 @@ TEST_F(Shots, ThreeRoadsTheWindowOrderAndNoSecondCaptureMeanwhile) {
     EXPECT_TRUE(sawOrder);
     EXPECT_FALSE(Topmost(game.hwnd()));
     EXPECT_TRUE(Topmost(main().Hwnd()));
+    // The order changed, the keyboard stays with the game.
+    EXPECT_EQ(GetForegroundWindow(), game.hwnd());
     clock.onDoEvents = nullptr;
     EXPECT_EQ(tools::gShotCounter, 1);
 
