@@ -40,7 +40,8 @@ ShotPicture CopyWindowToPicture(HWND w, bool clientOnly, int x, int y, int cx, i
 ShotPicture CaptureWindowShot(HWND game, HWND main, bool clientOnly, const Label& label,
                               const std::function<void(const ShotPicture&)>& preview);
 
-// The picture as a 24-bit BMP, written through the atomic writer.
+// A picture of CopyWindowToPicture as a 24-bit BMP, written through the
+// atomic writer. False for any other bitmap.
 bool SaveBmp(const ShotPicture& p, const std::string& path);
 
 }  // namespace modGDI

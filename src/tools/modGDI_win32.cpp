@@ -14,6 +14,7 @@ namespace {
 
 // A top label of a whole-window capture starts below the title bar.
 constexpr int kTitleBarOffset = 20;
+constexpr WORD kBmpBits = 24;
 // The window order changes, nothing is activated: an activation would take
 // the keyboard from the game after each shot (and costs a round of focus
 // messages each time).
@@ -44,6 +45,15 @@ void DrawLabel(HDC source, HDC mem, int cx, int cy, int offset, const Label& lab
     SetMapMode(mem, oldMode);
 }
 
+// 24-bit rows, bottom-up, padded to four bytes: the pixels of a BMP file
+// as they are, so saving needs no second conversion.
+HBITMAP BmpShapedBitmap(HDC dc, int cx, int cy) {
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), cx, cy, 1, kBmpBits, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    return CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+}
+
 void Order(HWND w, HWND after) { SetWindowPos(w, after, 0, 0, 0, 0, kOrderOnly); }
 
 }  // namespace
@@ -60,7 +70,7 @@ ShotPicture CopyWindowToPicture(HWND w, bool clientOnly, int x, int y, int cx, i
     if (!source || cx <= 0 || cy <= 0) return {};
     const int offset = clientOnly ? 0 : kTitleBarOffset;
     gdi::MemoryDC mem(source);
-    gdi::Bitmap bitmap(CreateCompatibleBitmap(source, cx, cy));
+    gdi::Bitmap bitmap(BmpShapedBitmap(source, cx, cy));
     if (!mem || !bitmap) return {};
     gdi::Palette palette = SystemPalette(source);
     {
@@ -101,30 +111,16 @@ ShotPicture CaptureWindowShot(HWND game, HWND main, bool clientOnly, const Label
 }
 
 bool SaveBmp(const ShotPicture& p, const std::string& path) {
-    constexpr int kBits = 24;
     HBITMAP bitmap = p.image.Bitmap();
-    BITMAP bm{};
-    if (!bitmap || !GetObjectA(bitmap, sizeof bm, &bm) || bm.bmWidth <= 0 || bm.bmHeight <= 0) return false;
-
-    std::string data = shots::BmpHeaders(bm.bmWidth, bm.bmHeight, kBits);
-    const std::size_t headers = data.size();
-    data.resize(headers + shots::BmpRowBytes(bm.bmWidth, kBits) * static_cast<std::size_t>(bm.bmHeight));
-
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = bm.bmWidth;
-    info.bmiHeader.biHeight = bm.bmHeight;  // bottom-up, as the file keeps them
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = kBits;
-    info.bmiHeader.biCompression = BI_RGB;
-    gdi::MemoryDC dc(nullptr);
-    if (!dc) return false;
-    // The picture's colours are the ones of its palette, when it has one.
-    gdi::PaletteSelection keepPalette(dc, p.palette.get());
-    if (p.palette) RealizePalette(dc);
-    const int rows = GetDIBits(dc, bitmap, 0, static_cast<UINT>(bm.bmHeight), data.data() + headers, &info,
-                               DIB_RGB_COLORS);
-    if (rows != bm.bmHeight) return false;
+    DIBSECTION dib{};
+    if (!bitmap || GetObjectA(bitmap, sizeof dib, &dib) != sizeof dib) return false;
+    const BITMAPINFOHEADER& h = dib.dsBmih;
+    if (!dib.dsBm.bmBits || h.biBitCount != kBmpBits || h.biHeight <= 0 || h.biWidth <= 0 || h.biCompression != BI_RGB)
+        return false;
+    GdiFlush();  // drawing into the section is done
+    std::string data = shots::BmpHeaders(h.biWidth, h.biHeight, kBmpBits);
+    data.append(static_cast<const char*>(dib.dsBm.bmBits),
+                shots::BmpRowBytes(h.biWidth, kBmpBits) * static_cast<std::size_t>(h.biHeight));
     return fsx::WriteFileAtomic(path, data);
 }
 
