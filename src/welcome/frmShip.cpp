@@ -40,27 +40,49 @@ void frmShip::tmrStart_Timer() {
     std::uniform_real_distribution<double> r(0.0, 1.0);
     mFlight.MakeStars([&] { return r(mRandom); }, static_cast<float>(ScaleWidth()),
                       static_cast<float>(ScaleHeight()));
+    mShown.reset();
     tmrFrame.Enabled(true);
 }
 
 void frmShip::tmrFrame_Timer() {
-    if (!mRunning || !mPacer.Due(platform::Clock().TickCount())) return;
-    mFlight.MoveShip(static_cast<float>(ScaleWidth()), static_cast<float>(ScaleHeight()));
-    Cls();
+    if (!mRunning) return;
+    const std::uint32_t tick = platform::Clock().TickCount();
+    const bool due = mPacer.Due(tick);
+    const unsigned next = mPacer.TimerInterval(tick, tmrFrame.Interval());
+    if (next != tmrFrame.Interval()) tmrFrame.Interval(next);
+    if (!due) return;
+    const float w = static_cast<float>(ScaleWidth()), h = static_cast<float>(ScaleHeight());
+    mFlight.MoveShip(w, h);
+    ++mFrames;
+    // The window keeps what it shows: a frame that would look the same, as
+    // every frame does while the ship is at rest, is not drawn again.
+    const welcome::ShipPicture now = mFlight.Picture(w, h);
+    if (mShown == now) return;
+    // Drawn off screen and shown at once. Only the ship and the stars are
+    // ever drawn on the black, so drawing the last frame over in black
+    // clears the window as well as a full clear would, and leaves only the
+    // small spots that changed to be shown.
+    forms::Canvas::AnimationFrame frame(*this);
+    if (mShown) {
+        DrawShip(forms::vbBlack);
+        DrawStars(forms::vbBlack);
+    } else {
+        Cls();
+    }
+    mShown = now;
     DrawShip();
     DrawStars();
-    Refresh();
-    ++mFrames;
+    ++mFramesDrawn;
 }
 
-void frmShip::DrawShip() {
-    const auto c = mFlight.Corners(static_cast<float>(ScaleWidth()), static_cast<float>(ScaleHeight()));
+void frmShip::DrawShip(std::optional<forms::Colour> colour) {
+    const auto& c = mShown->corners;
     // The two sides that meet at the nose are red, the rear side white.
-    Line(c[0].x, c[0].y, c[1].x, c[1].y, forms::vbRed);
-    Line(c[1].x, c[1].y, c[2].x, c[2].y, forms::vbWhite);
-    Line(c[2].x, c[2].y, c[0].x, c[0].y, forms::vbRed);
+    Line(c[0].x, c[0].y, c[1].x, c[1].y, colour.value_or(forms::vbRed));
+    Line(c[1].x, c[1].y, c[2].x, c[2].y, colour.value_or(forms::vbWhite));
+    Line(c[2].x, c[2].y, c[0].x, c[0].y, colour.value_or(forms::vbRed));
 }
 
-void frmShip::DrawStars() {
-    for (const auto& s : mFlight.mStars) Circle(s.X, s.Y, 1, forms::vbWhite);
+void frmShip::DrawStars(std::optional<forms::Colour> colour) {
+    for (const auto& s : mShown->stars) Circle(s[0], s[1], 1, colour.value_or(forms::vbWhite));
 }

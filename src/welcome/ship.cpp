@@ -76,11 +76,25 @@ std::array<ShipCorner, 3> ShipFlight::Corners(float width, float height) const {
     return c;
 }
 
+ShipPicture ShipFlight::Picture(float width, float height) const {
+    ShipPicture p;
+    p.corners = Corners(width, height);
+    for (std::size_t i = 0; i < mStars.size(); ++i) p.stars[i] = {mStars[i].X, mStars[i].Y};
+    return p;
+}
+
 bool FramePacer::Due(std::uint32_t now) {
     const std::uint32_t elapsed = now - mLastTick;  // unsigned: right across the wrap
     if (elapsed < kFrameMs) return false;
     mLastTick = elapsed < 2 * kFrameMs ? mLastTick + kFrameMs : now;
     return true;
+}
+
+std::uint32_t FramePacer::TimerInterval(std::uint32_t now, std::uint32_t interval) const {
+    constexpr std::uint32_t kCloseEnough = 2;
+    const std::uint32_t elapsed = now - mLastTick;
+    const std::uint32_t left = elapsed < kFrameMs ? kFrameMs - elapsed : 1;
+    return left + kCloseEnough >= interval && left <= interval + kCloseEnough ? interval : left;
 }
 
 }  // namespace welcome

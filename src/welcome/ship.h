@@ -16,11 +16,19 @@ struct StarPoint {
 
 struct ShipCorner {
     int x = 0, y = 0;
+    bool operator==(const ShipCorner&) const = default;
 };
 
 inline constexpr int kStarCount = 40;
 inline constexpr std::uint32_t kFrameMs = 25;
 inline constexpr int kVkLeft = 37, kVkUp = 38, kVkRight = 39;
+
+// What one frame shows: the ship's corners and where the stars are.
+struct ShipPicture {
+    std::array<ShipCorner, 3> corners{};
+    std::array<std::array<float, 2>, kStarCount> stars{};  // x, y
+    bool operator==(const ShipPicture&) const = default;
+};
 
 class ShipFlight {
 public:
@@ -39,6 +47,9 @@ public:
     // The triangle's corners, the nose first, around the client's centre.
     std::array<ShipCorner, 3> Corners(float width, float height) const;
 
+    // The frame to show now over a client area of width x height pixels.
+    ShipPicture Picture(float width, float height) const;
+
     float mHeading = 0;  // radians, 0 up, clockwise
     float mCourse = 0;
     float mSpeed = 0;    // pixels per frame
@@ -54,6 +65,12 @@ public:
     void Start(std::uint32_t now) { mLastTick = now; }
     // True when a frame is due now (and counts it).
     bool Due(std::uint32_t now);
+    // The interval for the window timer that drives the frames, now set to
+    // `interval`: the time left until the next frame is due, so the timer
+    // ticks once per frame even where the system rounds timers up to a
+    // coarse step; the interval it has while that is within a millisecond
+    // or two, since setting a timer costs too.
+    std::uint32_t TimerInterval(std::uint32_t now, std::uint32_t interval) const;
 
 private:
     std::uint32_t mLastTick = 0;

@@ -158,3 +158,53 @@ TEST(FramePacer, OneFrameEveryTwentyFiveMillisecondsOnAverage) {
         EXPECT_EQ(frames, c.frames);
     }
 }
+
+TEST(FramePacer, TheTimerTicksOncePerFrameAndIsSetAgainOnlyWhenItMust) {
+    // A system timer that fires at the first step of its resolution at or
+    // after the time asked for, set after each tick as the pacer says.
+    struct Case {
+        const char* name;
+        double resolution;
+        std::uint32_t start;
+        int mostChanges;
+    };
+    for (const Case& c : {Case{"exact timer", 1, 0, 0}, Case{"15.625 ms system timer", 15.625, 0, 400},
+                          Case{"across the tick count's wrap", 15.625, 0xFFFFF000u, 400}}) {
+        SCOPED_TRACE(c.name);
+        welcome::FramePacer pacer;
+        pacer.Start(c.start);
+        double t = 0;
+        std::uint32_t interval = welcome::kFrameMs;
+        int frames = 0, ticks = 0, changes = 0;
+        while (true) {
+            t = std::ceil((t + interval) / c.resolution) * c.resolution;
+            if (t > 10000) break;
+            const std::uint32_t now = c.start + static_cast<std::uint32_t>(t);
+            ++ticks;
+            if (pacer.Due(now)) ++frames;
+            const std::uint32_t next = pacer.TimerInterval(now, interval);
+            ASSERT_GE(next, 1u);
+            if (next != interval) ++changes, interval = next;
+        }
+        EXPECT_NEAR(frames, 400, 1);
+        EXPECT_LE(ticks, frames + 1) << "ticks without a frame";
+        EXPECT_LE(changes, c.mostChanges);
+    }
+}
+
+TEST(ShipFlight, APictureChangesOnlyWhenSomethingMoves) {
+    welcome::ShipFlight f;
+    double seed = 0.1;
+    f.MakeStars([&] { return seed = std::fmod(seed * 7.31 + 0.17, 1.0); }, kW, kH);
+    const welcome::ShipPicture rest = f.Picture(kW, kH);
+    f.MoveShip(kW, kH);
+    EXPECT_EQ(f.Picture(kW, kH), rest) << "at rest every frame looks the same";
+    f.KeyDown(welcome::kVkRight);
+    f.MoveShip(kW, kH);
+    EXPECT_NE(f.Picture(kW, kH), rest) << "a turn";
+    f.KeyUp(welcome::kVkRight);
+    const welcome::ShipPicture turned = f.Picture(kW, kH);
+    f.KeyDown(welcome::kVkUp);
+    f.MoveShip(kW, kH);
+    EXPECT_NE(f.Picture(kW, kH), turned) << "thrust moves the stars";
+}

@@ -1,5 +1,6 @@
 // The drawing surface of forms and picture boxes.
 #include <algorithm>
+#include <utility>
 
 #include "platform/forms/forms_internal.h"
 #include "platform/win32/gdi.h"
@@ -14,33 +15,65 @@ RECT ClientOf(HWND h) {
     return r;
 }
 
-// Style 0 fills with the colour; otherwise no brush (a hollow shape).
-gdi::Brush FillBrush(int style, Colour c) { return style == 0 ? gdi::SolidBrush(ToColorRef(c)) : gdi::Brush(); }
-
-// A pen selected for the guard's lifetime.
-class Pen {
-public:
-    Pen(HDC dc, COLORREF c, int width) : pen_(CreatePen(PS_SOLID, width, c)), selected_(dc, pen_.get()) {}
-
-private:
-    gdi::Pen pen_;
-    gdi::Selection selected_;
-};
-
 }  // namespace
 
+// The retained bitmap in a DC of its own. Its pens are made once and the one
+// in use stays selected, as does the hollow brush: under Wine, making and
+// selecting a pen for every shape costs several times the shape itself.
 struct Canvas::Retained {
     Retained(HDC screen, int cx, int cy)
         : bitmap(CreateCompatibleBitmap(screen, cx, cy)), dc(screen), selected(dc, bitmap.get()), w(cx), h(cy) {}
+
+    void UsePen(COLORREF c, int width) {
+        if (pen && penColour == c && penWidth == width) return;
+        auto it = std::find_if(pens.begin(), pens.end(), [&](const PenEntry& e) { return e.colour == c && e.width == width; });
+        if (it == pens.end()) {
+            gdi::Pen made(CreatePen(PS_SOLID, width, c));
+            if (!made) return;
+            // A surface drawn in ever new colours keeps only the pen in use.
+            constexpr std::size_t kMostPens = 16;
+            if (pens.size() >= kMostPens)
+                std::erase_if(pens, [&](const PenEntry& e) { return e.pen.get() != pen; });
+            pens.push_back({c, width, std::move(made)});
+            it = pens.end() - 1;
+        }
+        if (!penRestore)
+            penRestore.emplace(dc, it->pen.get());
+        else
+            SelectObject(dc, it->pen.get());
+        pen = it->pen.get();
+        penColour = c;
+        penWidth = width;
+    }
+    void UseHollowBrush() {
+        if (!hollowRestore) hollowRestore.emplace(dc, GetStockObject(NULL_BRUSH));
+    }
+
     gdi::Bitmap bitmap;
     gdi::MemoryDC dc;
     gdi::Selection selected;
     int w, h;
+    struct PenEntry {
+        COLORREF colour;
+        int width;
+        gdi::Pen pen;
+    };
+    std::vector<PenEntry> pens;
+    // Declared after the pens: the DC's own pen and brush go back before the
+    // pens are deleted.
+    std::optional<gdi::Selection> penRestore, hollowRestore;
+    HPEN pen = nullptr;
+    COLORREF penColour = 0;
+    int penWidth = 0;
 };
 
 // A DC to draw on: the retained bitmap with AutoRedraw, the window's otherwise.
+// Shapes bring their own pen and brush; only text and pictures need the
+// surface's font and colours, set up and restored around the call. Under Wine
+// that setup costs more than the shape itself.
 struct Canvas::Dc {
-    Dc(Canvas& c) : canvas(c) {
+    enum Use { Shapes, Text };
+    Dc(Canvas& c, Use use = Text) : canvas(c) {
         c.CanvasEnsureLoaded();
         hwnd = c.CanvasHwnd();
         if (!hwnd) return;
@@ -51,7 +84,7 @@ struct Canvas::Dc {
             window.emplace(hwnd);
             dc = *window;
         }
-        if (!dc) return;
+        if (!dc || use == Shapes) return;
         saved = SaveDC(dc);
         SelectObject(dc, FontHandle(c.canvasFont_));
         SetTextColor(dc, ToColorRef(c.cv_.foreColor));
@@ -60,19 +93,61 @@ struct Canvas::Dc {
     }
     ~Dc() {
         if (!dc) return;
-        RestoreDC(dc, saved);
+        if (saved) RestoreDC(dc, saved);
+        if (window) return;
+        if (canvas.frameDepth_ > 0) {
+            canvas.AddDrawn(whole ? ClientOf(hwnd) : drawn);
+            return;
+        }
         // Shows at the next paint.
-        if (!window && !canvas.repaintPending_) canvas.repaintPending_ = InvalidateRect(hwnd, nullptr, FALSE) != FALSE;
+        if (!canvas.repaintPending_) canvas.repaintPending_ = InvalidateRect(hwnd, nullptr, FALSE) != FALSE;
+    }
+    // The pen and brush of a shape: kept by the retained bitmap, made for this
+    // call on the window's DC. Fill style 0 fills with the colour, any other
+    // leaves the shape hollow.
+    void Pen(COLORREF c, int width) {
+        if (!window)
+            canvas.retained_->UsePen(c, width);
+        else
+            ownPen.emplace(gdi::Pen(CreatePen(PS_SOLID, width, c)), dc);
+    }
+    void Fill(int style, Colour c) {
+        if (style == 0) {
+            ownBrush.emplace(gdi::SolidBrush(ToColorRef(c)), dc);
+        } else if (!window) {
+            canvas.retained_->UseHollowBrush();
+        } else {
+            ownHollow.emplace(dc, GetStockObject(NULL_BRUSH));
+        }
+    }
+    // The pixels the call may have touched; the whole client area unless told.
+    void Drew(int left, int top, int right, int bottom) {
+        drawn = {left, top, right, bottom};
+        whole = false;
     }
     Dc(const Dc&) = delete;
     Dc& operator=(const Dc&) = delete;
     explicit operator bool() const { return dc != nullptr; }
+
+    // An object made for one call, selected while it lasts.
+    template <class Object>
+    struct Own {
+        Own(Object o, HDC dc) : object(std::move(o)), selected(dc, object.get()) {}
+        Object object;
+        gdi::Selection selected;
+    };
 
     Canvas& canvas;
     HWND hwnd = nullptr;
     std::optional<gdi::WindowDC> window;
     HDC dc = nullptr;
     int saved = 0;
+    RECT drawn{0, 0, 0, 0};
+    bool whole = true;
+    // Declared after the window's DC: put back before it is released.
+    std::optional<Own<gdi::Pen>> ownPen;
+    std::optional<Own<gdi::Brush>> ownBrush;
+    std::optional<gdi::Selection> ownHollow;
 };
 
 Canvas::Canvas(CanvasArgs a, forms::Font f) : cvDesign_(a), cv_(a), fontDesign_(f), canvasFont_(f) {}
@@ -81,6 +156,7 @@ Canvas::~Canvas() = default;
 void Canvas::CanvasReset() {
     retained_.reset();
     repaintPending_ = false;
+    drawn_.clear();
     cv_ = cvDesign_;
     canvasFont_ = fontDesign_;
     fillColor_ = vbBlack;
@@ -291,7 +367,10 @@ void Canvas::Cls() {
         if (!retained_) return;
         RECT all{0, 0, retained_->w, retained_->h};
         CanvasErase(retained_->dc, all);
-        InvalidateRect(h, nullptr, FALSE);
+        if (frameDepth_ > 0)
+            AddDrawn(ClientOf(h));
+        else
+            repaintPending_ = InvalidateRect(h, nullptr, FALSE) != FALSE;
     } else {
         gdi::WindowDC dc(h);
         if (dc) CanvasErase(dc, ClientOf(h));
@@ -332,49 +411,53 @@ double Canvas::TextHeight(const std::string&) {
 }
 
 void Canvas::Line(double x1, double y1, double x2, double y2, std::optional<Colour> colour, LineKind kind) {
-    Dc d(*this);
+    Dc d(*this, Dc::Shapes);
     if (!d) return;
     COLORREF c = ToColorRef(colour.value_or(cv_.foreColor));
     int px1 = detail::Round(ScaleToPixelX(x1)), py1 = detail::Round(ScaleToPixelY(y1));
     int px2 = detail::Round(ScaleToPixelX(x2)), py2 = detail::Round(ScaleToPixelY(y2));
+    const RECT r{std::min(px1, px2), std::min(py1, py2), std::max(px1, px2) + 1, std::max(py1, py2) + 1};
     if (kind == LineKind::FilledBox) {
-        RECT r{std::min(px1, px2), std::min(py1, py2), std::max(px1, px2) + 1, std::max(py1, py2) + 1};
         FillRect(d.dc, &r, gdi::SolidBrush(c).get());
-    } else if (kind == LineKind::Box) {
-        Pen pen(d.dc, c, drawWidth_);
-        const gdi::Brush fill = FillBrush(fillStyle_, fillColor_);
-        gdi::Selection brush(d.dc, fill ? static_cast<HGDIOBJ>(fill.get()) : GetStockObject(NULL_BRUSH));
-        Rectangle(d.dc, std::min(px1, px2), std::min(py1, py2), std::max(px1, px2) + 1, std::max(py1, py2) + 1);
+        d.Drew(r.left, r.top, r.right, r.bottom);
     } else {
-        Pen pen(d.dc, c, drawWidth_);
-        MoveToEx(d.dc, px1, py1, nullptr);
-        LineTo(d.dc, px2, py2);
-        SetPixel(d.dc, px2, py2, c);  // the end point belongs to the line
+        d.Pen(c, drawWidth_);
+        if (kind == LineKind::Box) {
+            d.Fill(fillStyle_, fillColor_);
+            Rectangle(d.dc, r.left, r.top, r.right, r.bottom);
+        } else {
+            MoveToEx(d.dc, px1, py1, nullptr);
+            LineTo(d.dc, px2, py2);
+            SetPixel(d.dc, px2, py2, c);  // the end point belongs to the line
+        }
+        // A wide pen reaches out by half its width on every side.
+        d.Drew(r.left - drawWidth_, r.top - drawWidth_, r.right + drawWidth_, r.bottom + drawWidth_);
     }
     curX_ = x2;
     curY_ = y2;
 }
 
 void Canvas::Circle(double x, double y, double radius, std::optional<Colour> colour) {
-    Dc d(*this);
+    Dc d(*this, Dc::Shapes);
     if (!d) return;
     COLORREF c = ToColorRef(colour.value_or(cv_.foreColor));
     int cx = detail::Round(ScaleToPixelX(x)), cy = detail::Round(ScaleToPixelY(y));
     int r = detail::Round(ScaleToPixelX(x + radius) - ScaleToPixelX(x));
     if (r < 0) r = -r;
-    Pen pen(d.dc, c, drawWidth_);
-    const gdi::Brush fill = FillBrush(fillStyle_, fillColor_);
-    gdi::Selection brush(d.dc, fill ? static_cast<HGDIOBJ>(fill.get()) : GetStockObject(NULL_BRUSH));
+    d.Pen(c, drawWidth_);
+    d.Fill(fillStyle_, fillColor_);
     Ellipse(d.dc, cx - r, cy - r, cx + r + 1, cy + r + 1);
+    d.Drew(cx - r - drawWidth_, cy - r - drawWidth_, cx + r + 1 + drawWidth_, cy + r + 1 + drawWidth_);
     curX_ = x;
     curY_ = y;
 }
 
 void Canvas::PSet(double x, double y, std::optional<Colour> colour) {
-    Dc d(*this);
+    Dc d(*this, Dc::Shapes);
     if (!d) return;
-    SetPixel(d.dc, detail::Round(ScaleToPixelX(x)), detail::Round(ScaleToPixelY(y)),
-             ToColorRef(colour.value_or(cv_.foreColor)));
+    const int px = detail::Round(ScaleToPixelX(x)), py = detail::Round(ScaleToPixelY(y));
+    SetPixel(d.dc, px, py, ToColorRef(colour.value_or(cv_.foreColor)));
+    d.Drew(px, py, px + 1, py + 1);
     curX_ = x;
     curY_ = y;
 }
@@ -411,6 +494,44 @@ forms::Picture Canvas::RetainedImage() const {
         BitBlt(dc, 0, 0, w, h, retained_->dc, 0, 0, SRCCOPY);
     }
     return forms::Picture::FromBitmap(copy.release(), true);
+}
+
+void Canvas::AddDrawn(const RECT& r) {
+    // Beyond this many pieces one copy of their union is cheaper.
+    constexpr std::size_t kMostPieces = 64;
+    RECT grown = r;
+    // A piece that meets the new one joins it, and the union may meet more.
+    for (std::size_t i = 0; i < drawn_.size();) {
+        RECT met;
+        RECT a = drawn_[i], b = grown;
+        InflateRect(&a, 1, 1);
+        if (IntersectRect(&met, &a, &b)) {
+            UnionRect(&grown, &grown, &drawn_[i]);
+            drawn_.erase(drawn_.begin() + static_cast<std::ptrdiff_t>(i));
+            i = 0;
+        } else {
+            ++i;
+        }
+    }
+    drawn_.push_back(grown);
+    if (drawn_.size() > kMostPieces) {
+        RECT all = drawn_[0];
+        for (const RECT& d : drawn_) UnionRect(&all, &all, &d);
+        drawn_.assign(1, all);
+    }
+}
+
+Canvas::AnimationFrame::~AnimationFrame() {
+    if (--c_.frameDepth_ > 0) return;
+    const std::vector<RECT> pieces = std::exchange(c_.drawn_, {});
+    HWND h = c_.CanvasHwnd();
+    if (!c_.retained_ || !h || pieces.empty() || !IsWindowVisible(h)) return;
+    const RECT client = ClientOf(h);
+    gdi::WindowDC dc(h);
+    if (!dc) return;
+    for (RECT r : pieces)
+        if (IntersectRect(&r, &r, &client))
+            BitBlt(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, c_.retained_->dc, r.left, r.top, SRCCOPY);
 }
 
 void Canvas::Refresh() {

@@ -262,6 +262,23 @@ public:
     forms::Picture RetainedImage() const;
     void Refresh();  // shows what was drawn (AutoRedraw) and repaints
 
+    // An animation frame (AutoRedraw): while one is alive, drawing goes to the
+    // retained bitmap only; when it ends, the parts that were drawn are copied
+    // to the window, without repainting it. A few small copies cost far less
+    // than one of the whole window, so a frame that erases and redraws a few
+    // small shapes shows only those. Without AutoRedraw drawing goes on as it
+    // always does.
+    class AnimationFrame {
+    public:
+        explicit AnimationFrame(Canvas& c) : c_(c) { ++c_.frameDepth_; }
+        ~AnimationFrame();
+        AnimationFrame(const AnimationFrame&) = delete;
+        AnimationFrame& operator=(const AnimationFrame&) = delete;
+
+    private:
+        Canvas& c_;
+    };
+
     // Scale units <-> pixels of the client area.
     double ScaleToPixelX(double x) const;
     double ScaleToPixelY(double y) const;
@@ -281,6 +298,7 @@ protected:
 private:
     struct Dc;  // a DC ready for drawing (retained bitmap or the window's)
     void EnsureBitmap();
+    void AddDrawn(const RECT& r);
 
     CanvasArgs cvDesign_, cv_;
     forms::Font fontDesign_, canvasFont_;
@@ -296,6 +314,10 @@ private:
     // The window was invalidated for the retained bitmap and not painted
     // since: a frame of many drawing calls asks for its repaint only once.
     bool repaintPending_ = false;
+    // Inside an AnimationFrame: what has been drawn since it began, in pixels,
+    // rectangles that overlap merged.
+    int frameDepth_ = 0;
+    std::vector<RECT> drawn_;
 };
 
 // ---------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "common/formtest.h"
+#include "common/gdi_count.h"
 #include "platform/forms/forms.h"
 
 namespace {
@@ -962,6 +964,70 @@ TEST(FormsCanvas, RetainedDrawingWithAScaleOfItsOwn) {
     // The form has no title bar: no caption, no control box.
     EXPECT_FALSE((GetWindowLongPtrA(f.Hwnd(), GWL_STYLE) & WS_CAPTION) == WS_CAPTION);
     f.Unload();
+}
+
+class ShipLike : public Form {
+public:
+    ShipLike()
+        : Form({.name = "frmShip", .clientWidth = 3000, .clientHeight = 3000,
+                .borderStyle = BorderStyle::FixedDialog, .backColor = vbBlack, .autoRedraw = true,
+                .scaleMode = vbPixels}) {}
+};
+
+// The pixels of the window on the screen that differ from the retained
+// bitmap's, and those that are not black.
+std::pair<int, int> ScreenAgainstRetained(Form& f) {
+    Picture shot = f.RetainedImage();
+    HDC mem = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(mem, shot.Bitmap());
+    HDC screen = GetDC(f.Hwnd());
+    int differ = 0, lit = 0;
+    for (int y = 0; y < f.ScaleHeight(); ++y)
+        for (int x = 0; x < f.ScaleWidth(); ++x) {
+            const COLORREF c = GetPixel(screen, x, y);
+            differ += c != GetPixel(mem, x, y);
+            lit += c != RGB(0, 0, 0);
+        }
+    ReleaseDC(f.Hwnd(), screen);
+    SelectObject(mem, old);
+    DeleteDC(mem);
+    return {differ, lit};
+}
+
+TEST(FormsCanvas, AnAnimationFrameShowsWhatItDrewAtOnceWithoutARepaint) {
+    ShipLike f;
+    // The first opening fills the shared caches.
+    f.Show();
+    f.Unload();
+    formtest::Pump();
+    const DWORD closed = gdicount::GdiObjects();
+    f.Show();
+    formtest::Pump();
+    auto draw = [&](std::optional<Colour> one) {
+        Canvas::AnimationFrame frame(f);
+        f.Circle(20, 20, 1, one.value_or(vbWhite));
+        f.Line(40, 10, 120, 60, one.value_or(vbRed));
+        f.Line(150, 150, 180, 170, one.value_or(vbGreen), LineKind::FilledBox);
+    };
+    draw({});
+    RECT update;
+    EXPECT_FALSE(GetUpdateRect(f.Hwnd(), &update, FALSE)) << "no repaint asked for";
+    auto [differ, lit] = ScreenAgainstRetained(f);
+    EXPECT_EQ(differ, 0) << "the window shows what was drawn";
+    EXPECT_GT(lit, 31 * 21);
+    // Drawn over in black, every shape is gone without a trace.
+    draw(vbBlack);
+    std::tie(differ, lit) = ScreenAgainstRetained(f);
+    EXPECT_EQ(differ, 0);
+    EXPECT_EQ(lit, 0);
+
+    // The surface keeps its pens, but not one per colour it ever drew in.
+    const DWORD open = gdicount::GdiObjects();
+    for (int i = 0; i < 100; ++i) f.Line(0, i, 50, i, RGB(i + 1, 0, 0));
+    EXPECT_LE(gdicount::GdiObjects(), open + 20);
+    f.Unload();
+    formtest::Pump();
+    EXPECT_EQ(gdicount::GdiObjects(), closed);
 }
 
 class PreviewLike : public Form {

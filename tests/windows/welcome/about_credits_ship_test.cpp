@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -323,6 +324,48 @@ TEST_F(WelcomeFinish, ShipKeysAndFramesFollowTheClockAndCloseEndsTheFrames) {
     PumpUntil([&] { return ship.Frames() > before; }, 1000);
     Pump();
     EXPECT_EQ(ship.Frames(), before + 1);
+}
+
+TEST_F(WelcomeFinish, ShipFlyingRedrawsOnlyWhatMovedAndLeavesNoTrail) {
+    frmShip& ship = forms::Instance<frmShip>();
+    const welcome::ShipFlight saved = ship.Flight();
+    ship.Show();
+    ASSERT_TRUE(PumpUntil([&] { return ship.Running(); }, 2000));
+    ship.Flight().mSpeed = 3;
+    ship.Flight().mCourse = 0.7f;
+    ship.Flight().mTurnRight = true;
+    for (int i = 0; i < 30; ++i) {
+        const int frames = ship.Frames();
+        fakes.clock.now += 25;
+        ASSERT_TRUE(PumpUntil([&] { return ship.Frames() > frames; }, 1000));
+    }
+    // Every lit pixel belongs to the ship or to a star where they are now.
+    const float w = static_cast<float>(ship.ScaleWidth()), h = static_cast<float>(ship.ScaleHeight());
+    auto belongs = [&](int x, int y) {
+        if (std::abs(x - w / 2) <= 11 && std::abs(y - h / 2) <= 11) return true;
+        for (const auto& s : ship.Flight().mStars)
+            if (std::abs(x - s.X) <= 2.5f && std::abs(y - s.Y) <= 2.5f) return true;
+        return false;
+    };
+    forms::Picture shot = ship.RetainedImage();
+    HDC mem = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(mem, shot.Bitmap());
+    HDC screen = GetDC(ship.Hwnd());
+    int lit = 0, stray = 0, unshown = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const COLORREF c = GetPixel(mem, x, y);
+            if (c != RGB(0, 0, 0)) ++lit, stray += !belongs(x, y);
+            unshown += GetPixel(screen, x, y) != c;
+        }
+    ReleaseDC(ship.Hwnd(), screen);
+    SelectObject(mem, old);
+    DeleteDC(mem);
+    ship.Unload();
+    ship.Flight() = saved;
+    EXPECT_GT(lit, 40);
+    EXPECT_EQ(stray, 0) << "a trail of earlier frames";
+    EXPECT_EQ(unshown, 0) << "the window does not show the last frame";
 }
 
 // ---------------------------------------------------------------------------

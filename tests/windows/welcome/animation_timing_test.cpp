@@ -82,33 +82,43 @@ TEST_F(RealClock, CreditsKeepTheirTimings) {
 
 TEST_F(RealClock, ShipFliesAtFortyFramesASecondWithoutHoldingACore) {
     frmShip& ship = forms::Instance<frmShip>();
-    ship.Show();
-    ASSERT_TRUE(formtest::PumpUntil([&] { return ship.Running(); }, 2000));
-    // No keys: the ship's speed and course stay for later openings.
-    const int frames0 = ship.Frames();
-    const double cpu0 = CpuMs();
-    const DWORD start = GetTickCount();
-    // The program's own wait: a message loop that sleeps until a message comes.
-    MSG msg;
-    while (GetTickCount() - start < Seconds() * 1000) {
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            if (forms::PreTranslate(msg)) continue;
-            TranslateMessage(&msg);
-            DispatchMessageA(&msg);
-        }
+    // The ship's flight carries over to later openings: it is given back.
+    const welcome::ShipFlight saved = ship.Flight();
+    struct Case {
+        const char* name;
+        float speed, course;
+        bool turning;
+    };
+    // At rest nothing on screen changes; flying and turning, everything does.
+    for (const Case& c : {Case{"at rest", 0, 0, false}, Case{"flying and turning", 3, 0.7f, true}}) {
+        SCOPED_TRACE(c.name);
+        ship.Show();
+        ASSERT_TRUE(formtest::PumpUntil([&] { return ship.Running(); }, 2000));
+        ship.Flight().mSpeed = c.speed;
+        ship.Flight().mCourse = c.course;
+        ship.Flight().mTurnRight = c.turning;
+        const int frames0 = ship.Frames(), drawn0 = ship.FramesDrawn();
+        const double cpu0 = CpuMs();
+        const DWORD start = GetTickCount();
+        // The program's own message loop, ended by a timer of the thread.
+        const UINT_PTR quit = SetTimer(nullptr, 0, Seconds() * 1000, [](HWND, UINT, UINT_PTR, DWORD) { PostQuitMessage(0); });
+        forms::RunMessageLoop();
+        KillTimer(nullptr, quit);
+        const double elapsed = GetTickCount() - start;
+        const double cpu = CpuMs() - cpu0;
+        const int frames = ship.Frames() - frames0, drawn = ship.FramesDrawn() - drawn0;
+        ship.Unload();
+        const double expected = elapsed / welcome::kFrameMs;
+        std::printf("ship %s: %d frames (%d drawn) in %.0f ms (nominal %.0f): ratio %.3f; "
+                    "processor %.0f ms = %.1f %% of one core\n",
+                    c.name, frames, drawn, elapsed, expected, frames / expected, cpu, 100 * cpu / elapsed);
+        EXPECT_GT(frames / expected, 0.90);
+        EXPECT_LT(frames / expected, 1.10);
+        if (c.turning) EXPECT_GT(drawn, frames * 0.9) << "every frame shows something new";
+        // A frame loop that spins between frames holds a whole core.
+        EXPECT_LT(cpu / elapsed, 0.5);
     }
-    const double elapsed = GetTickCount() - start;
-    const double cpu = CpuMs() - cpu0;
-    const int frames = ship.Frames() - frames0;
-    ship.Unload();
-    const double expected = elapsed / welcome::kFrameMs;
-    std::printf("ship: %d frames in %.0f ms (nominal %.0f): ratio %.3f; processor %.0f ms = %.1f %% of one core\n",
-                frames, elapsed, expected, frames / expected, cpu, 100 * cpu / elapsed);
-    EXPECT_GT(frames / expected, 0.90);
-    EXPECT_LT(frames / expected, 1.10);
-    // A frame loop that spins between frames holds a whole core.
-    EXPECT_LT(cpu / elapsed, 0.5);
+    ship.Flight() = saved;
 }
 
 }  // namespace
