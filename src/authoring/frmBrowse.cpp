@@ -149,13 +149,17 @@ void frmBrowse::AddSubfolders(const std::string& folder, forms::TreeView::Node* 
 
 void frmBrowse::FillScriptList() {
     const std::string folder = SelectedFolder();
-    lstvScripts.ClearItems();
-    if (!folder.empty())
-        for (const std::string& name : browse::ScriptNames(folder)) {
-            forms::ListView::Item* item = lstvScripts.AddItem(fsx::JoinPath(folder, name), name, 1, 1);
-            if (item) item->toolTip = item->key;
-        }
-    lstvScripts.SelectedItem(lstvScripts.ItemAt(0));
+    {
+        // A list laid out and drawn anew for every script takes seconds.
+        auto fill = lstvScripts.BeginFill();
+        lstvScripts.ClearItems();
+        if (!folder.empty())
+            for (const std::string& name : browse::ScriptNames(folder)) {
+                forms::ListView::Item* item = lstvScripts.AddItem(fsx::JoinPath(folder, name), name, 1, 1);
+                if (item) item->toolTip = item->key;
+            }
+        lstvScripts.SelectedItem(lstvScripts.ItemAt(0));
+    }
     txtScript.Text("");
     UpdateSelectionState();
 }

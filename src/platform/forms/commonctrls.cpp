@@ -91,8 +91,7 @@ void TreeView::Destroyed() {
     nodes_.clear();
     byKey_.clear();
     known_ = nullptr;
-    filling_ = 0;
-    fillHidden_ = false;
+    fill_.Reset();
 }
 
 TreeView::Node* TreeView::AddNode(Node* parent, const std::string& key, const std::string& text, int image,
@@ -125,12 +124,12 @@ TreeView::Node* TreeView::AddNode(Node* parent, const std::string& key, const st
 TreeView::FillGuard TreeView::BeginFill() {
     EnsureLoaded();
     if (!Hwnd()) return FillGuard(nullptr);
-    if (filling_++ == 0) fillHidden_ = detail::PauseDrawing(Hwnd());
+    fill_.Begin(Hwnd());
     return FillGuard(this);
 }
 
 void TreeView::EndFill() {
-    if (Hwnd() && filling_ > 0 && --filling_ == 0) detail::ResumeDrawing(Hwnd(), fillHidden_);
+    if (Hwnd()) fill_.End(Hwnd());
 }
 
 TreeView::Node* TreeView::FindNode(const std::string& key) {
@@ -292,7 +291,21 @@ void ListView::Reset() {
     view_ = d_.view;
 }
 
-void ListView::Destroyed() { items_.clear(); }
+void ListView::Destroyed() {
+    items_.clear();
+    fill_.Reset();
+}
+
+ListView::FillGuard ListView::BeginFill() {
+    EnsureLoaded();
+    if (!Hwnd()) return FillGuard(nullptr);
+    fill_.Begin(Hwnd());
+    return FillGuard(this);
+}
+
+void ListView::EndFill() {
+    if (Hwnd()) fill_.End(Hwnd());
+}
 
 int ListView::Find(const Item* item) const {
     if (!Hwnd() || !item) return -1;

@@ -238,14 +238,11 @@ void ListBox::Reset() {
     s_ = d_;
     caret_ = -1;
     newIndex_ = -1;
-    filling_ = 0;
+    fill_.Reset();
     caretPending_ = false;
 }
 
-void ListBox::Destroyed() {
-    filling_ = 0;
-    fillHidden_ = false;
-}
+void ListBox::Destroyed() { fill_.Reset(); }
 
 void ListBox::Fire() {
     detail::Raise(*this, "Click", onClick);
@@ -319,7 +316,7 @@ int ListBox::ListCount() const {
 int ListBox::ListIndex() const {
     if (!Hwnd()) return -1;
     if (!s_.multiSelect) return static_cast<int>(SendMessageA(Hwnd(), LB_GETCURSEL, 0, 0));
-    if (caret_ < 0 || filling_) return caret_;
+    if (caret_ < 0 || fill_.Active()) return caret_;
     int c = static_cast<int>(SendMessageA(Hwnd(), LB_GETCARETINDEX, 0, 0));
     return c < ListCount() ? c : -1;
 }
@@ -329,7 +326,7 @@ int ListBox::ListIndex() const {
 void ListBox::MoveCaret(int index) {
     caret_ = index;
     if (index < 0) return;
-    if (filling_) caretPending_ = true;
+    if (fill_.Active()) caretPending_ = true;
     else SendMessageA(Hwnd(), LB_SETCARETINDEX, static_cast<WPARAM>(index), FALSE);
 }
 
@@ -409,10 +406,21 @@ void ResumeDrawing(HWND h, bool tookVisible) {
 }
 }  // namespace detail
 
+void FillPause::Begin(HWND h) {
+    if (depth_++ == 0) hidden_ = detail::PauseDrawing(h);
+}
+
+void FillPause::End(HWND h, const std::function<void()>& beforeResume) {
+    if (depth_ <= 0 || --depth_ > 0) return;
+    if (beforeResume) beforeResume();
+    detail::ResumeDrawing(h, hidden_);
+    hidden_ = false;
+}
+
 ListBox::FillGuard ListBox::BeginFill(int expectedLines, int expectedChars) {
     EnsureLoaded();
     if (!Hwnd()) return FillGuard(nullptr);
-    if (filling_++ == 0) fillHidden_ = detail::PauseDrawing(Hwnd());
+    fill_.Begin(Hwnd());
     if (expectedLines > 0)
         SendMessageA(Hwnd(), LB_INITSTORAGE, static_cast<WPARAM>(expectedLines),
                      static_cast<LPARAM>(expectedChars > 0 ? expectedChars : expectedLines * 40));
@@ -444,15 +452,13 @@ bool ListBox::FillGuard::Mark(int first, int last, bool on) {
 }
 
 void ListBox::EndFill() {
-    if (!Hwnd() || filling_ <= 0) return;
-    if (--filling_ == 0) {
-        HWND h = Hwnd();
+    HWND h = Hwnd();
+    if (!h) return;
+    fill_.End(h, [&] {
         if (caretPending_ && caret_ >= 0 && caret_ < ListCount())
             SendMessageA(h, LB_SETCARETINDEX, static_cast<WPARAM>(caret_), FALSE);
         caretPending_ = false;
-        detail::ResumeDrawing(h, fillHidden_);
-        fillHidden_ = false;
-    }
+    });
 }
 
 void ListBox::OnCommand(int code) {

@@ -620,6 +620,24 @@ private:
     bool settingText_ = false;
 };
 
+// A control's drawing paused while it is filled: fills nest, the first one
+// pauses, the last one lets it draw again.
+class FillPause {
+public:
+    void Begin(HWND h);
+    // The last fill runs `beforeResume` first.
+    void End(HWND h, const std::function<void()>& beforeResume = {});
+    bool Active() const { return depth_ > 0; }
+    void Reset() {
+        depth_ = 0;
+        hidden_ = false;
+    }
+
+private:
+    int depth_ = 0;
+    bool hidden_ = false;  // the pause took the window's visible style
+};
+
 // A fill in progress on a list or a tree (BeginFill): drawing stays paused
 // until the last guard of the control goes.
 template <class C>
@@ -718,8 +736,7 @@ private:
     bool caretPending_ = false;
     int caret_ = -1;  // tracked current line of a multi-select list
     int newIndex_ = -1;
-    int filling_ = 0;
-    bool fillHidden_ = false;
+    FillPause fill_;
 };
 
 // --- CheckBox ---------------------------------------------------------------
@@ -1130,8 +1147,7 @@ private:
     bool selectingFromCode_ = false;
     bool userSelChange_ = false;  // the mouse changed the selection during this click
     Node* known_ = nullptr;       // the selection as the program last heard of it
-    int filling_ = 0;
-    bool fillHidden_ = false;
+    FillPause fill_;
 };
 
 // --- ListView -------------------------------------------------------------------
@@ -1174,6 +1190,11 @@ public:
     View GetView() const { return view_; }
     void SetView(View v);
 
+    // Adding many items: no layout or redraw per item, one at the end.
+    // Nested guards are fine.
+    using FillGuard = FillGuardOf<ListView>;
+    [[nodiscard]] FillGuard BeginFill();
+
     std::function<void(Item&)> onItemClick;  // a left or right click on an item (before onClick)
     Event onClick;                           // any left or right click in the list
     Event onDblClick;
@@ -1192,12 +1213,15 @@ protected:
     void Destroyed() override;
 
 private:
+    friend class FillGuardOf<ListView>;
+    void EndFill();
     int Find(const Item* item) const;
     Args d_;
     View view_;
     std::deque<std::unique_ptr<Item>> items_;
     bool editFromCode_ = false;
     int changingFromCode_ = 0;
+    FillPause fill_;
 };
 
 // --- TabStrip -------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "authoring/browse.h"
 #include "authoring/frmBrowse.h"
 #include "authoring/frmJournal.h"
 #include "authoring_harness.h"
@@ -75,7 +76,7 @@ protected:
     void SelectFolder(const std::string& key) {
         HWND tree = b().trvDirs.Hwnd();
         formtest::Key(tree, WM_KEYDOWN, VK_HOME);
-        for (int i = 0; i < 20 && SelectedFolder() != key; ++i) formtest::Key(tree, WM_KEYDOWN, VK_DOWN);
+        for (int i = 0; i < 60 && SelectedFolder() != key; ++i) formtest::Key(tree, WM_KEYDOWN, VK_DOWN);
         Pump();
         ASSERT_EQ(SelectedFolder(), key);
     }
@@ -639,7 +640,9 @@ TEST_F(Browser, EscExitAndCtrlXCloseIt) {
 }
 
 // The browser over a generated folder of 40 categories and 2,000 scripts:
-// the filled tree and list against a bare listing of the same folders.
+// the filled tree and list against a bare listing of the same folders, and
+// the same window over an empty script folder, which is what making, showing
+// and painting it costs whatever it lists. Medians of seven runs.
 TEST_F(Browser, OpensQuicklyOverManyScripts) {
     const std::string big = root;
     for (int c = 0; c < 40; ++c) {
@@ -666,39 +669,58 @@ TEST_F(Browser, OpensQuicklyOverManyScripts) {
         walk(big);
         return n;
     };
-    // The best of five rounds; `after` runs outside the clock.
-    const auto best = [](const std::function<void()>& f, const std::function<void()>& after = {}) {
-        double bestMs = 1e9;
-        for (int round = 0; round < 5; ++round) {
+    // `after` runs outside the clock.
+    const auto median = [](const std::function<void()>& f, const std::function<void()>& after = {}) {
+        std::vector<double> ms;
+        for (int round = 0; round < 7; ++round) {
             LARGE_INTEGER f0, t0, t1;
             QueryPerformanceFrequency(&f0);
             QueryPerformanceCounter(&t0);
             f();
             QueryPerformanceCounter(&t1);
-            bestMs = std::min(bestMs, 1000.0 * static_cast<double>(t1.QuadPart - t0.QuadPart) / f0.QuadPart);
+            ms.push_back(1000.0 * static_cast<double>(t1.QuadPart - t0.QuadPart) / static_cast<double>(f0.QuadPart));
             if (after) after();
         }
-        return bestMs;
+        std::sort(ms.begin(), ms.end());
+        return ms[ms.size() / 2];
+    };
+    const auto open = [&] {
+        b().Show();
+        forms::DoEvents();
+    };
+    const auto close = [&] {
+        b().Unload();
+        ASSERT_FALSE(b().Loaded());  // nothing that its closing does loads it again
     };
     int entries = 0;
-    const double bare = best([&] { entries = bareListing(); });
-    const double open = best(
-        [&] {
-            b().Show();
-            forms::DoEvents();
-        },
-        [&] {
-            b().Unload();
-            ASSERT_FALSE(b().Loaded());  // nothing that its closing does loads it again
-        });
+    const double bare = median([&] { entries = bareListing(); });
+    const double opened = median(open, close);
     b().Show();
     EXPECT_EQ(b().trvDirs.NodeCount(), 46);
-    const double fill = best([&] { b().FillFolderTree(); });
+    const double refill = median([&] { b().FillFolderTree(); });
+    // A category of 50 scripts chosen: its list against its own listing.
+    const std::string category = big + "\\Category 3";
+    ASSERT_NO_FATAL_FAILURE(SelectFolder(category));
+    const double listing = median([&] { (void)browse::ScriptNames(category); });
+    const double listed = median([&] {
+        b().FillScriptList();
+        UpdateWindow(b().lstvScripts.Hwnd());
+    });
+    EXPECT_EQ(b().lstvScripts.ItemCount(), 50);
+    b().Unload();
+    MoveFileA(big.c_str(), (app + "\\full").c_str());
+    MakeFolder(big);
+    const double empty = median(open, close);
     std::printf("[ figures  ] %d entries: bare listing %.1f ms; browser opened with its tree and list %.1f ms "
-                "(ratio %.2f), the tree and list refilled %.1f ms (ratio %.2f)\n",
-                entries, bare, open, open / bare, fill, fill / bare);
-    // A fill that repaints per node takes ten times the listing and more.
-    EXPECT_LT(fill, 10 * bare + 20);
+                "(ratio %.2f); the same window over an empty folder %.1f ms, so the browser's own work %.1f ms "
+                "(ratio %.2f); the tree and list refilled %.1f ms (ratio %.2f); a category of 50 scripts listed "
+                "and drawn %.1f ms against its listing %.2f ms\n",
+                entries, bare, opened, opened / bare, empty, opened - empty, (opened - empty) / bare, refill,
+                refill / bare, listed, listing);
+    // A fill that repaints per node takes ten times the listing and more; a
+    // list laid out anew for each script takes half a second for these.
+    EXPECT_LT(refill, 10 * bare + 20);
+    EXPECT_LT(listed, 150);
 }
 
 }  // namespace
