@@ -385,13 +385,18 @@ TEST_F(WelcomeFinish, OpeningAndClosingEachWindowAHundredTimesKeepsTheGdiObjectC
         {"about box", [&] { about.Show(); }, &about},
         {"credits", [&] { credits.Show(); credits.tmrEffects.onTimer(); credits.tmrEffects.onTimer(); }, &credits},
         {"ship toy", [&] {
-             const int frames = ship.Frames();
              ship.Show();
              PumpUntil([&] { return ship.Running(); }, 2000);
-             fakes.clock.now += 25;
-             PumpUntil([&] { return ship.Frames() > frames; }, 2000);
+             // Turning: the second frame draws the first over and a new one.
+             ship.Flight().mTurnRight = true;
+             for (int i = 0; i < 2; ++i) {
+                 const int drawn = ship.FramesDrawn();
+                 fakes.clock.now += 25;
+                 PumpUntil([&] { return ship.FramesDrawn() > drawn; }, 2000);
+             }
          }, &ship},
     };
+    const welcome::ShipFlight saved = ship.Flight();
     for (const Window& w : windows) {
         SCOPED_TRACE(w.name);
         // The first opening fills the shared font and icon caches.
@@ -407,6 +412,7 @@ TEST_F(WelcomeFinish, OpeningAndClosingEachWindowAHundredTimesKeepsTheGdiObjectC
         Pump();
         EXPECT_EQ(GdiObjects(), start);
     }
+    ship.Flight() = saved;
 }
 
 }  // namespace
