@@ -208,8 +208,9 @@ bool IsReadOnlyFile(const std::string& path) {
     return a != INVALID_FILE_ATTRIBUTES && !(a & FILE_ATTRIBUTE_DIRECTORY) && (a & FILE_ATTRIBUTE_READONLY);
 }
 
-namespace {
 bool PathTaken(const std::string& p) { return Attributes(p) != INVALID_FILE_ATTRIBUTES; }
+
+namespace {
 unsigned long ProcessId() { return GetCurrentProcessId(); }
 
 enum class Created { Written, Exists, Failed };
@@ -370,11 +371,13 @@ bool IsReadOnlyFile(const std::string& path) {
     return !Unusable(path) && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & S_IWUSR) == 0;
 }
 
-namespace {
 bool PathTaken(const std::string& p) {
+    if (Unusable(p)) return false;
     std::error_code ec;
     return sfs::exists(sfs::symlink_status(p, ec)) || ec;
 }
+
+namespace {
 unsigned long ProcessId() { return static_cast<unsigned long>(::getpid()); }
 
 enum class Created { Written, Exists, Failed };

@@ -46,6 +46,10 @@ bool NormalFileExists(const std::string& path);
 
 bool FolderExists(const std::string& path);
 
+// Any entry of that name: a file or a folder, hidden or not (on Linux also a
+// broken link, or a path that cannot be examined).
+bool PathTaken(const std::string& path);
+
 // Size in bytes; -1 when the file cannot be examined.
 std::int64_t FileLength(const std::string& path);
 

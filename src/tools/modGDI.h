@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/forms/forms.h"
+#include "platform/win32/gdi.h"
 
 namespace modGDI {
 
@@ -16,7 +17,7 @@ namespace modGDI {
 // it was taken with. Copies share the handles, freed with the last one.
 struct ShotPicture {
     forms::Picture image;
-    std::shared_ptr<std::remove_pointer_t<HPALETTE>> palette;
+    std::shared_ptr<const gdi::Palette> palette;
     bool Empty() const { return image.Empty(); }
 };
 

@@ -60,7 +60,7 @@ void Order(HWND w, HWND after) { SetWindowPos(w, after, 0, 0, 0, 0, kOrderOnly);
 
 ShotPicture PictureFromBitmap(HBITMAP bitmap, HPALETTE palette) {
     ShotPicture p;
-    if (palette) p.palette.reset(palette, [](HPALETTE h) { DeleteObject(h); });
+    if (palette) p.palette = std::make_shared<const gdi::Palette>(palette);
     if (bitmap) p.image = forms::Picture::FromBitmap(bitmap, true);
     return p;
 }

@@ -57,9 +57,6 @@ modGDI::Label CaptionLabel() {
     return {gShotLabel, shots::LabelText(parts), gShotLabelPos, static_cast<COLORREF>(gShotTextColor)};
 }
 
-// Any entry of that name, hidden or not, keeps its place.
-bool Taken(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
-
 void Fail(const std::string& why) { platform::Prompts().MsgBox(why, platform::vbCritical, modMain::gAppTitle); }
 
 void ShowPreview(const modGDI::ShotPicture& shot) {
@@ -99,7 +96,8 @@ void TakeScreenshot() {
     platform::Clock().Sleep(100);
 
     const std::string folder = shots::RunFolder(modMain::gAppPath, gShotRunStamp);
-    const std::string file = shots::NextFreeFile(folder, shots::BaseNameToUse(gShotBaseName), gShotCounter, Taken);
+    const std::string file = shots::NextFreeFile(folder, shots::BaseNameToUse(gShotBaseName), gShotCounter,
+                                                 fsx::PathTaken);
     gLastShotFile = file;
     // Only these two are made: the program's own folder must be there.
     if (!fsx::MakeDir(shots::ShotsFolder(modMain::gAppPath)) || !fsx::MakeDir(folder)) {
