@@ -56,10 +56,7 @@ void frmButtonBar::Form_Load() {
         MacroButton[k].Caption(Setting(bars::ButtonKey(k), bars::DefaultButtonText(k)));
         MacroButton[k].ToolTipText(MacroButton[k].Caption());
     }
-    const std::int32_t x = optionsettings::ReadWhole(tools::StoredPosition(bars::kButtonSection, "X Position"));
-    const std::int32_t y = optionsettings::ReadWhole(tools::StoredPosition(bars::kButtonSection, "Y Position"));
-    if (x >= 0) Left(x);
-    if (y >= 0) Top(y);
+    tools::RestorePosition(*this, bars::kButtonSection);
     gButtonBarLayout = optionsettings::ToInt16(text::Val(Setting("Layout", "1")));
     layoutButton.Caption(LayoutCaption(gButtonBarLayout));
     ChangeLayout(gButtonBarLayout);

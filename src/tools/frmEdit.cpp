@@ -6,7 +6,6 @@
 
 #include "mainwindow/frmVowlark.h"
 #include "mainwindow/globals.h"
-#include "mainwindow/options_settings.h"
 #include "mainwindow/speech_rules.h"
 #include "model/modMain.h"
 #include "model/modSpeech.h"
@@ -53,10 +52,7 @@ void frmEdit::Form_Load() {
     txtEdit.Text("");
     tmrMove.Enabled(true);
     if (tools::gEditSticky && GlueToGame(true)) return;
-    const std::int32_t x = optionsettings::ReadWhole(tools::StoredPosition("Edit Box", "X Position"));
-    const std::int32_t y = optionsettings::ReadWhole(tools::StoredPosition("Edit Box", "Y Position"));
-    if (x >= 0) Left(x);
-    if (y >= 0) Top(y);
+    tools::RestorePosition(*this, "Edit Box");
 }
 
 void frmEdit::Form_Activate() { txtEdit.SetFocus(); }

@@ -3,7 +3,6 @@
 #include <windows.h>
 
 #include "mainwindow/frmVowlark.h"
-#include "mainwindow/options_settings.h"
 #include "model/modMain.h"
 #include "model/modSpeech.h"
 #include "platform/fs.h"
@@ -29,10 +28,7 @@ void frmGestures::Form_Load() {
         MacroButton[k].Caption(lines[static_cast<std::size_t>(k)]);
         MacroButton[k].ToolTipText(lines[static_cast<std::size_t>(k)]);
     }
-    const std::int32_t x = optionsettings::ReadWhole(tools::StoredPosition(bars::kGestureSection, "X Position"));
-    const std::int32_t y = optionsettings::ReadWhole(tools::StoredPosition(bars::kGestureSection, "Y Position"));
-    if (x >= 0) Left(x);
-    if (y >= 0) Top(y);
+    tools::RestorePosition(*this, bars::kGestureSection);
     platform::Settings().SaveSetting(modMain::gAppName, bars::kGestureSection, "Visible", "-1");
 }
 

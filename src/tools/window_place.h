@@ -2,6 +2,7 @@
 // twips under "X Position" and "Y Position" of its settings section.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "mainwindow/options_settings.h"
@@ -19,6 +20,15 @@ inline void StorePosition(const forms::Form& f, const char* section) {
     auto& settings = platform::Settings();
     settings.SaveSetting(modMain::gAppName, section, "X Position", std::to_string(optionsettings::ToInt32(f.Left())));
     settings.SaveSetting(modMain::gAppName, section, "Y Position", std::to_string(optionsettings::ToInt32(f.Top())));
+}
+
+// Puts the window where it was, axis by axis; a missing or negative value
+// leaves that axis at the design's place.
+inline void RestorePosition(forms::Form& f, const char* section) {
+    const std::int32_t x = optionsettings::ReadWhole(StoredPosition(section, "X Position"));
+    const std::int32_t y = optionsettings::ReadWhole(StoredPosition(section, "Y Position"));
+    if (x >= 0) f.Left(x);
+    if (y >= 0) f.Top(y);
 }
 
 }  // namespace tools
