@@ -131,6 +131,28 @@ std::int32_t ValInt32(std::string_view s, std::int32_t ifOutOfRange) {
     return RoundToInt32(Val(s), r) ? r : ifOutOfRange;
 }
 
+namespace {
+template <class Int>
+Int Saturated(double v) {
+    Int out = 0;
+    if (RoundTo(v, out)) return out;
+    if (std::isnan(v)) return 0;
+    return v > 0 ? std::numeric_limits<Int>::max() : std::numeric_limits<Int>::min();
+}
+}  // namespace
+
+std::int32_t ToInt32(double v) { return Saturated<std::int32_t>(v); }
+std::int16_t ToInt16(double v) { return Saturated<std::int16_t>(v); }
+
+std::int32_t ReadWhole(std::string_view s) { return ToInt32(Val(s)); }
+
+bool ReadFlag(std::string_view s) {
+    const double v = Val(s);
+    return v != 0 && !std::isnan(v);
+}
+
+bool ReadWholeFlag(std::string_view s) { return ReadWhole(s) != 0; }
+
 std::string UCase(std::string_view s) {
     std::string r(s);
     for (auto& c : r) c = UpperChar(c);

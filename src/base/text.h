@@ -1,5 +1,5 @@
 // The text rules the whole program shares: stripping, lenient number reading,
-// rounding, ANSI (code page 1252) upper case and line splitting.
+// rounding and saturating whole numbers, ANSI (code page 1252) upper case and line splitting.
 // Text is ANSI, one byte per character, in std::string. Use these; do not write
 // a second trim, number reader or upper-case function elsewhere.
 #pragma once
@@ -32,6 +32,17 @@ bool RoundToInt16(double v, std::int16_t& out);
 
 // Val, rounded to 32 bits; ifOutOfRange when it does not fit.
 std::int32_t ValInt32(std::string_view s, std::int32_t ifOutOfRange);
+
+// Rounded, halves to even, saturated into 32 or 16 bits (not a number: 0).
+std::int32_t ToInt32(double v);
+std::int16_t ToInt16(double v);
+// The number that begins the text as a whole number, halves to even;
+// values beyond the 32-bit range saturate, a text without a number is 0.
+std::int32_t ReadWhole(std::string_view s);
+// A flag: on when the number read is not 0 (0.4 is on).
+bool ReadFlag(std::string_view s);
+// A flag read as a whole number: on when it is not 0 (0.4 and 0.5 are off).
+bool ReadWholeFlag(std::string_view s);
 
 namespace detail {
 constexpr std::array<unsigned char, 256> MakeUpper() {

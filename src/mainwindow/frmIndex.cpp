@@ -1,8 +1,8 @@
 #include "mainwindow/frmIndex.h"
 
+#include "base/text.h"
 #include "mainwindow/frmVowlark.h"
 #include "mainwindow/globals.h"
-#include "mainwindow/options_settings.h"
 #include "model/modMain.h"
 #include "model/script.h"
 
@@ -54,6 +54,6 @@ void frmIndex::Form_QueryUnload(int& cancel, int unloadMode) {
 
 void frmIndex::MoveTimer_Timer() {
     if (!Visible() || WindowState() == forms::vbMinimized) return;
-    gIndexLeft = optionsettings::ToInt16(Left());
-    gIndexTop = optionsettings::ToInt16(Top());
+    gIndexLeft = text::ToInt16(Left());
+    gIndexTop = text::ToInt16(Top());
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/text.h"
 #include "mainwindow/globals.h"
 #include "mainwindow/options_settings.h"
 #include "model/modMain.h"
@@ -40,9 +41,9 @@ frmPopup::frmPopup()
 
 void frmPopup::Form_Load() {
     Image1.SetPicture(forms::Picture::IconResource(IDI_VOWLARK, 32, 32));
-    const std::int32_t x = optionsettings::ClampPosition(optionsettings::ReadWhole(ReadOption("Popup X Position")),
+    const std::int32_t x = optionsettings::ClampPosition(text::ReadWhole(ReadOption("Popup X Position")),
                                                          forms::Screen::Width(), Width());
-    const std::int32_t y = optionsettings::ClampPosition(optionsettings::ReadWhole(ReadOption("Popup Y Position")),
+    const std::int32_t y = optionsettings::ClampPosition(text::ReadWhole(ReadOption("Popup Y Position")),
                                                          forms::Screen::Height(), Height());
     Left(x);
     Top(y);
@@ -53,7 +54,7 @@ void frmPopup::Form_Load() {
 void frmPopup::Form_Unload(int& /*cancel*/) {
     // A refused write must not keep the message open: its result is not asked.
     auto& s = platform::Settings();
-    s.SaveSetting(modMain::gAppName, "Options", "Popup X Position", std::to_string(optionsettings::ToInt32(Left())));
-    s.SaveSetting(modMain::gAppName, "Options", "Popup Y Position", std::to_string(optionsettings::ToInt32(Top())));
+    s.SaveSetting(modMain::gAppName, "Options", "Popup X Position", std::to_string(text::ToInt32(Left())));
+    s.SaveSetting(modMain::gAppName, "Options", "Popup Y Position", std::to_string(text::ToInt32(Top())));
     TopMost(false);
 }

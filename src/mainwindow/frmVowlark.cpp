@@ -911,8 +911,8 @@ void frmVowlark::Form_Load() {
     const std::int32_t iy = optionsettings::ClampPosition(o.indexY, forms::Screen::Height(), index.Height());
     index.Left(ix);
     index.Top(iy);
-    gIndexLeft = optionsettings::ToInt16(ix);
-    gIndexTop = optionsettings::ToInt16(iy);
+    gIndexLeft = text::ToInt16(ix);
+    gIndexTop = text::ToInt16(iy);
     gIndexVisible = o.indexVisible;
     if (gIndexVisible) index.Show(forms::vbModeless, this);
 
@@ -931,9 +931,9 @@ void frmVowlark::Form_Load() {
 void frmVowlark::Form_Activate() {
     if (!mFirstActivation) return;
     mFirstActivation = false;
-    if (optionsettings::ReadFlag(Option("Button Bar", "Visible", "0")))
+    if (text::ReadFlag(Option("Button Bar", "Visible", "0")))
         GiveOrder(CallHook(gHooks.showButtonBar, platform::WindowHandle{0}));
-    if (optionsettings::ReadFlag(Option("Gesture Bar", "Visible", "0")))
+    if (text::ReadFlag(Option("Gesture Bar", "Visible", "0")))
         GiveOrder(CallHook(gHooks.showGestureBar, platform::WindowHandle{0}));
 }
 
@@ -951,8 +951,8 @@ void frmVowlark::Form_Unload(int& /*cancel*/) {
     CallHook(gHooks.unloadButtonBar);
     CallHook(gHooks.unloadGestureBar);
     optionsettings::Options o;
-    o.x = optionsettings::ToInt32(Left());
-    o.y = optionsettings::ToInt32(Top());
+    o.x = text::ToInt32(Left());
+    o.y = text::ToInt32(Top());
     for (const auto& [flag, item] : MenuFlags()) o.*flag = item->Checked();
     o.lastScript = gScript.sFileName;
     o.indexX = gIndexLeft;

@@ -1,37 +1,11 @@
 #include "mainwindow/options_settings.h"
 
-#include <cmath>
-#include <limits>
-
 #include "base/text.h"
 
 namespace optionsettings {
 
-std::int32_t ReadWhole(std::string_view text) { return ToInt32(text::Val(text)); }
-
-std::int32_t ToInt32(double v) {
-    std::int32_t out = 0;
-    if (text::RoundToInt32(v, out)) return out;
-    if (std::isnan(v)) return 0;
-    return v > 0 ? std::numeric_limits<std::int32_t>::max() : std::numeric_limits<std::int32_t>::min();
-}
-
-bool ReadFlag(std::string_view text) {
-    const double v = text::Val(text);
-    return v != 0 && !std::isnan(v);
-}
-
-bool ReadWholeFlag(std::string_view text) { return ReadWhole(text) != 0; }
-
-std::int16_t ToInt16(double v) {
-    std::int16_t out = 0;
-    if (text::RoundToInt16(v, out)) return out;
-    if (std::isnan(v)) return 0;
-    return v > 0 ? std::numeric_limits<std::int16_t>::max() : std::numeric_limits<std::int16_t>::min();
-}
-
-std::int32_t ReadSpeechInterval(std::string_view text) {
-    std::int32_t v = ReadWhole(text);
+std::int32_t ReadSpeechInterval(std::string_view stored) {
+    std::int32_t v = text::ReadWhole(stored);
     if (v < 1000) v = 1000;
     if (v > 30000) v = 30000;
     return v;
@@ -71,13 +45,13 @@ const std::vector<OptionKey>& OptionKeys() {
 Options ReadOptions(const Reader& get) {
     Options o;
     for (const OptionKey& k : OptionKeys()) {
-        const std::string text = get(k.name, k.def);
+        const std::string stored = get(k.name, k.def);
         if (auto flag = std::get_if<bool Options::*>(&k.field))
-            o.**flag = k.reading == Reading::WholeFlag ? ReadWholeFlag(text) : ReadFlag(text);
+            o.**flag = k.reading == Reading::WholeFlag ? text::ReadWholeFlag(stored) : text::ReadFlag(stored);
         else if (auto whole = std::get_if<std::int32_t Options::*>(&k.field))
-            o.**whole = k.reading == Reading::SpeechInterval ? ReadSpeechInterval(text) : ReadWhole(text);
+            o.**whole = k.reading == Reading::SpeechInterval ? ReadSpeechInterval(stored) : text::ReadWhole(stored);
         else
-            o.*std::get<std::string Options::*>(k.field) = text;
+            o.*std::get<std::string Options::*>(k.field) = stored;
     }
     return o;
 }

@@ -1,6 +1,6 @@
-// The "Options" settings of the main window: how the stored texts are read
-// (lenient numbers, halves to even, flags), the limits and clamping applied
-// to them, and the values written back at shut-down. Damaged or out-of-range
+// The "Options" settings of the main window: how each stored text is read
+// (through the shared whole-number and flag rules), the limits and clamping
+// applied to them, and the values written back at shut-down. Damaged or out-of-range
 // values never fail: they read as the rules below say.
 #pragma once
 
@@ -13,19 +13,8 @@
 
 namespace optionsettings {
 
-// The number that begins the text as a whole number, halves to even;
-// values beyond the 32-bit range saturate, a text without a number is 0.
-std::int32_t ReadWhole(std::string_view text);
-// A menu flag: on when the number read is not 0 (0.4 is on).
-bool ReadFlag(std::string_view text);
-// A flag read as a whole number: on when it is not 0 (0.4 and 0.5 are off).
-bool ReadWholeFlag(std::string_view text);
-// Rounded, halves to even, saturated into 32 or 16 bits (not a number: 0).
-std::int32_t ToInt32(double v);
-std::int16_t ToInt16(double v);
-
 // 1000..30000 ms.
-std::int32_t ReadSpeechInterval(std::string_view text);
+std::int32_t ReadSpeechInterval(std::string_view stored);
 
 // A saved window position: raised to 0, then lowered to screen - window, so a
 // window larger than the screen ends flush with the far edge (negative).

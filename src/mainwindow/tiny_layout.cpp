@@ -3,18 +3,10 @@
 #include "base/text.h"
 
 namespace modTinyLayout {
-namespace {
-// Twips as whole numbers, halves to the even neighbour like every other
-// whole-number conversion of the program.
-std::int32_t Whole(double v) {
-    std::int32_t out = 0;
-    text::RoundToInt32(v, out);
-    return out;
-}
-}  // namespace
 
 Saved Remember(const NormalGeometry& g) {
-    return {Whole(g.speakTop), Whole(g.windowWidth), Whole(g.windowHeight), Whole(g.nextTop)};
+    return {text::ToInt32(g.speakTop), text::ToInt32(g.windowWidth), text::ToInt32(g.windowHeight),
+            text::ToInt32(g.nextTop)};
 }
 
 Placement Tiny(const NormalGeometry& g) {

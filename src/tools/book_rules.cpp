@@ -1,6 +1,6 @@
 #include "tools/book_rules.h"
 
-#include "mainwindow/options_settings.h"
+#include "base/text.h"
 
 namespace bookrules {
 
@@ -24,12 +24,12 @@ Export ExportRows(const std::vector<std::string>& rows, const std::vector<bool>&
 }
 
 bool ApplyX(const std::string& stored, double screenWidth, std::int32_t& x) {
-    x = optionsettings::ReadWhole(stored);
+    x = text::ReadWhole(stored);
     return x >= 0 && x <= screenWidth - 100;
 }
 
 bool ApplyY(const std::string& stored, double screenHeight, std::int32_t& y) {
-    y = optionsettings::ReadWhole(stored);
+    y = text::ReadWhole(stored);
     return y >= 0 && y < screenHeight - 100;
 }
 

@@ -4,7 +4,6 @@
 
 #include "base/text.h"
 #include "mainwindow/frmVowlark.h"
-#include "mainwindow/options_settings.h"
 #include "model/modMain.h"
 #include "model/modSpeech.h"
 #include "platform/fs.h"
@@ -57,7 +56,7 @@ void frmButtonBar::Form_Load() {
         MacroButton[k].ToolTipText(MacroButton[k].Caption());
     }
     tools::RestorePosition(*this, bars::kButtonSection);
-    gButtonBarLayout = optionsettings::ToInt16(text::Val(Setting("Layout", "1")));
+    gButtonBarLayout = text::ToInt16(text::Val(Setting("Layout", "1")));
     layoutButton.Caption(LayoutCaption(gButtonBarLayout));
     ChangeLayout(gButtonBarLayout);
     Store("Visible", "-1");

@@ -2,9 +2,8 @@
 
 #include <functional>
 
-#include "mainwindow/options_settings.h"
-#include "model/modMain.h"
 #include "base/text.h"
+#include "model/modMain.h"
 #include "platform/seam.h"
 
 namespace tools {
@@ -18,7 +17,7 @@ void Put(const char* section, const char* key, const std::string& value) {
     platform::Settings().SaveSetting(modMain::gAppName, section, key, value);
 }
 bool Flag(const char* section, const char* key, const char* def) {
-    return optionsettings::ReadWholeFlag(Get(section, key, def));
+    return text::ReadWholeFlag(Get(section, key, def));
 }
 std::string FlagText(bool on) { return on ? "1" : "0"; }
 
@@ -30,7 +29,7 @@ void ReadHotkey(Hotkey& h, const char* section, const char* enabledKey) {
     h.ctrl = Flag(section, "Control", "0");
     h.alt = Flag(section, "Alt", "0");
     h.shift = Flag(section, "Shift", "0");
-    const std::int32_t key = optionsettings::ReadWhole(Get(section, "Key", "123"));
+    const std::int32_t key = text::ReadWhole(Get(section, "Key", "123"));
     h.key = IsFunctionKey(key) ? key : kKeyF12;
 }
 void WriteHotkey(const Hotkey& h, const char* section, const char* enabledKey) {
@@ -108,8 +107,8 @@ void ReadHotkeyAndScreenshotSettings() {
     gShotComment = Flag("Screenshot", "Include Vevezizav", "0");
     gShotCommentText = Get("Screenshot", "Vevezizav Name", "Vevezizav");
     gShotBaseName = Get("Screenshot", "Base FileName", "VWKSS");
-    gShotLabelPos = optionsettings::ToInt16(text::Val(Get("Screenshot", "Label Position", "0")));
-    gShotTextColor = static_cast<std::uint32_t>(optionsettings::ReadWhole(Get("Screenshot", "Text Color", "65535")));
+    gShotLabelPos = text::ToInt16(text::Val(Get("Screenshot", "Label Position", "0")));
+    gShotTextColor = static_cast<std::uint32_t>(text::ReadWhole(Get("Screenshot", "Text Color", "65535")));
 }
 
 void WriteHotkeyAndScreenshotSettings() {

@@ -12,34 +12,6 @@ using namespace optionsettings;
 
 namespace {
 
-TEST(OptionsReading, NumbersAndFlags) {
-    struct Case {
-        const char* text;
-        std::int32_t whole;
-        bool flag;
-        bool wholeFlag;
-    } cases[] = {
-        {"", 0, false, false},
-        {"abc", 0, false, false},
-        {"12abc", 12, true, true},
-        {" 1 2 ", 12, true, true},
-        {"-1", -1, true, true},
-        {"0.4", 0, true, false},
-        {"0.5", 0, true, false},
-        {"1.5", 2, true, true},
-        {"2.5", 2, true, true},
-        {"99999999999", 2147483647, true, true},
-        {"-99999999999", -2147483647 - 1, true, true},
-        {"1e400", 2147483647, true, true},
-        {"-1e400", -2147483647 - 1, true, true},
-    };
-    for (auto& c : cases) {
-        EXPECT_EQ(ReadWhole(c.text), c.whole) << c.text;
-        EXPECT_EQ(ReadFlag(c.text), c.flag) << c.text;
-        EXPECT_EQ(ReadWholeFlag(c.text), c.wholeFlag) << c.text;
-    }
-}
-
 TEST(OptionsReading, SpeechIntervalLimits) {
     struct Case {
         const char* text;
@@ -63,13 +35,6 @@ TEST(OptionsReading, PositionClamping) {
         {-2147483647 - 1, 19200, 8000, 0},
     };
     for (auto& c : cases) EXPECT_EQ(ClampPosition(c.pos, c.screen, c.window), c.out) << c.pos;
-}
-
-TEST(OptionsReading, SixteenBitsSaturate) {
-    EXPECT_EQ(ToInt16(32767), 32767);
-    EXPECT_EQ(ToInt16(40000), 32767);
-    EXPECT_EQ(ToInt16(-40000), -32768);
-    EXPECT_EQ(ToInt16(1.5), 2);
 }
 
 TEST(StartupOptions, DefaultsWithoutSettings) {

@@ -70,6 +70,41 @@ TEST(Text, RoundingGoesToTheNearestAndHalvesToEven) {
     EXPECT_EQ(ValInt32("99999999999", -1), -1);
 }
 
+TEST(Text, SettingsNumbersAndFlagsReadAsWholeNumbers) {
+    struct Case {
+        const char* text;
+        std::int32_t whole;
+        bool flag;
+        bool wholeFlag;
+    } cases[] = {
+        {"", 0, false, false},
+        {"abc", 0, false, false},
+        {"12abc", 12, true, true},
+        {" 1 2 ", 12, true, true},
+        {"-1", -1, true, true},
+        {"0.4", 0, true, false},
+        {"0.5", 0, true, false},
+        {"1.5", 2, true, true},
+        {"2.5", 2, true, true},
+        {"99999999999", 2147483647, true, true},
+        {"-99999999999", -2147483647 - 1, true, true},
+        {"1e400", 2147483647, true, true},
+        {"-1e400", -2147483647 - 1, true, true},
+    };
+    for (auto& c : cases) {
+        EXPECT_EQ(ReadWhole(c.text), c.whole) << c.text;
+        EXPECT_EQ(ReadFlag(c.text), c.flag) << c.text;
+        EXPECT_EQ(ReadWholeFlag(c.text), c.wholeFlag) << c.text;
+    }
+}
+
+TEST(Text, SixteenBitsSaturate) {
+    EXPECT_EQ(ToInt16(32767), 32767);
+    EXPECT_EQ(ToInt16(40000), 32767);
+    EXPECT_EQ(ToInt16(-40000), -32768);
+    EXPECT_EQ(ToInt16(1.5), 2);
+}
+
 TEST(Text, UpperCaseFollowsCodePage1252) {
     EXPECT_EQ(UCase("abc XYZ 09 {}"), "ABC XYZ 09 {}");
     for (int c = 0; c < 256; ++c) {
