@@ -1141,13 +1141,51 @@ TEST(FormsCommonControls, TreeTabsAndStatusBar) {
 
 // --- A look at it ---------------------------------------------------------------------------------
 
-TEST_F(Forms, ScreenshotOfTheTestForm) {
-    if (!getenv("VOWLARK_FORMS_SCREENSHOT")) GTEST_SKIP() << "set VOWLARK_FORMS_SCREENSHOT to keep it on screen";
+// Pixels of a window's client area, read from the screen, in a rectangle of
+// it, for which `pick` holds.
+int ScreenPixels(HWND w, const RECT& r, const std::function<bool(COLORREF)>& pick) {
+    HDC dc = GetDC(w);
+    int n = 0;
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x) n += pick(GetPixel(dc, x, y));
+    ReleaseDC(w, dc);
+    return n;
+}
+
+bool Dark(COLORREF c) { return GetRValue(c) + GetGValue(c) + GetBValue(c) < 200; }
+
+// What the filled test form shows on the screen: the selected line
+// highlighted and the others not, the typed name and the labels drawn.
+// VOWLARK_FORMS_SCREENSHOT keeps it there a while for a screenshot.
+TEST_F(Forms, TheFilledTestFormShowsOnTheScreen) {
     form.lstItems.AddItem("Welcome, friends");
     form.lstItems.AddItem("@ a comment");
     form.lstItems.Selected(0, true);
     form.txtName.Text("Bob");
-    PumpFor(4000);
+    SetForegroundWindow(form.Hwnd());
+    RedrawWindow(form.Hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    PumpFor(200);
+
+    const COLORREF highlight = GetSysColor(COLOR_HIGHLIGHT);
+    const auto isHighlight = [highlight](COLORREF c) { return c == highlight; };
+    HWND list = form.lstItems.Hwnd();
+    RECT line0{}, line1{};
+    SendMessageA(list, LB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&line0));
+    SendMessageA(list, LB_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&line1));
+    const int area = (line0.right - line0.left) * (line0.bottom - line0.top);
+    EXPECT_GT(ScreenPixels(list, line0, isHighlight), area / 2);
+    EXPECT_EQ(ScreenPixels(list, line1, isHighlight), 0);
+    EXPECT_GT(ScreenPixels(list, line1, Dark), 0);  // its text
+
+    RECT r{};
+    GetClientRect(form.txtName.Hwnd(), &r);
+    EXPECT_GT(ScreenPixels(form.txtName.Hwnd(), r, Dark), 0);
+    GetClientRect(form.lblName.Hwnd(), &r);
+    EXPECT_GT(ScreenPixels(form.lblName.Hwnd(), r, Dark), 0);
+    GetClientRect(form.lblLiteral.Hwnd(), &r);
+    EXPECT_GT(ScreenPixels(form.lblLiteral.Hwnd(), r, Dark), 0);
+
+    if (getenv("VOWLARK_FORMS_SCREENSHOT")) PumpFor(4000);
 }
 
 }  // namespace
