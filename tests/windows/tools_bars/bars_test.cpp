@@ -243,7 +243,7 @@ TEST_F(Bars, DefinitionFilesLoadAndSave) {
     b.MConfigureLoadAll.onClick();
     EXPECT_EQ(Captions(), saved);
 
-    // Failures: nothing changes, the Part's message, the old file whole.
+    // Failures: nothing changes, the bar's own message, the old file whole.
     const std::size_t before = Messages().size();
     fx.prompts.fileAnswers = {app + "\\missing.btn"};
     b.MConfigureLoadAll.onClick();
