@@ -1,8 +1,8 @@
 #include "authoring/browse.h"
 
-#include "mainwindow/saveas.h"
-#include "model/modMain.h"
 #include "base/text.h"
+#include "model/modMain.h"
+#include "model/my_scripts.h"
 #include "platform/fs.h"
 
 namespace browse {
@@ -75,20 +75,14 @@ std::optional<std::string> PreviewText(const std::string& path) {
     return joined;
 }
 
-bool IsTextFileName(const std::string& name) {
-    const std::string file = fsx::FileNameOf(name);
-    const std::size_t dot = file.rfind('.');
-    return dot != std::string::npos && dot > 0 && text::IEquals(file.substr(dot), ".txt");
-}
-
 std::string NewScript(const std::string& folder) {
     const std::string typed =
         text::Trim(platform::Prompts().InputBox(kNewPrompt, modMain::gAppTitle, "Untitled").value_or(""));
     if (typed.empty()) return {};
-    const std::string name = modSaveAs::WithTxtExtension(typed);
+    const std::string name = myscripts::WithTxtExtension(typed);
     const std::string target = fsx::JoinPath(folder, name);
-    if (!fsx::IsPlainFileName(typed)) {
-        Tell(kBadName, platform::vbCritical);
+    if (const fsx::Target check = fsx::CheckTarget(folder, name); check != fsx::Target::Ok) {
+        Tell(check == fsx::Target::TooLong ? kCannotCreate : kBadName, platform::vbCritical);
         return {};
     }
     if (fsx::NormalFileExists(target)) {
@@ -112,21 +106,12 @@ std::string NewScript(const std::string& folder) {
     return target;
 }
 
-bool OpenInEditor(platform::WindowHandle owner, const std::string& path, const std::string& folder,
-                  const std::string& failure) {
-    if (IsTextFileName(path) &&
-        platform::Shell().ShellExecute(owner, "open", path, "", folder, 1) > 32)
-        return true;
-    Tell(failure, platform::vbCritical);
-    return false;
-}
-
 bool OpenNewScript(platform::WindowHandle owner, const std::string& path, const std::string& folder) {
-    return OpenInEditor(owner, path, folder, kCannotEditNew);
+    return modMain::OpenInEditor(owner, path, folder, kCannotEditNew);
 }
 
 bool EditScript(platform::WindowHandle owner, const std::string& path, const std::string& folder) {
-    return OpenInEditor(owner, path, folder, kCannotEditSelected);
+    return modMain::OpenInEditor(owner, path, folder, kCannotEditSelected);
 }
 
 std::optional<std::string> RenameScript(const std::string& oldPath, const std::string& newName) {
@@ -134,8 +119,10 @@ std::optional<std::string> RenameScript(const std::string& oldPath, const std::s
     const std::string oldName = fsx::FileNameOf(oldPath);
     const std::string newPath = fsx::JoinPath(folder, newName);
     const char* why = nullptr;
-    if (!fsx::IsPlainFileName(newName))
+    if (const fsx::Target check = fsx::CheckTarget(folder, newName); check == fsx::Target::NotAFileName)
         why = "the new name is not a valid file name.";
+    else if (check == fsx::Target::TooLong)
+        why = "the new name is too long.";
     else if (!IsFile(oldPath))
         why = "the file cannot be found.";
     else if (const std::string taken = fsx::FindCaseInsensitive(folder, newName);

@@ -26,16 +26,12 @@ std::vector<std::string> ScriptNames(const std::string& folder);
 // Every line of the file followed by CR LF; nullopt when it cannot be read.
 std::optional<std::string> PreviewText(const std::string& path);
 
-// Only a ".txt" file goes to the shell: anything else could be run.
-bool IsTextFileName(const std::string& name);
-
 // New Script: asks for a name and copies the template into `folder`. The path
 // of the new file, or "" when nothing was created (the message was shown).
 std::string NewScript(const std::string& folder);
 
-// Opens the file in the user's text editor; on failure shows `failure`.
-bool OpenInEditor(platform::WindowHandle owner, const std::string& path, const std::string& folder,
-                  const std::string& failure);
+// Open the new or the selected script in the user's text editor, each with
+// its own failure message.
 bool OpenNewScript(platform::WindowHandle owner, const std::string& path, const std::string& folder);
 bool EditScript(platform::WindowHandle owner, const std::string& path, const std::string& folder);
 

@@ -220,6 +220,7 @@ void frmBrowse::MBFileImportJournal_Click() {
     platform::FileDialogArgs args;
     args.title = "Please select the EF journal file you wish to import";
     args.filter = "All Files (*.*)|*.*";
+    args.flags = 0x4;  // OFN_HIDEREADONLY: the import only reads the journal
     const std::optional<std::string> journal = prompts.FileOpen(args);
     if (!journal || journal->empty()) return;
     authoring::ShowJournalImport(*journal);

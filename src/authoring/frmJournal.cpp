@@ -4,8 +4,8 @@
 
 #include "authoring/journal.h"
 #include "base/text.h"
-#include "mainwindow/saveas.h"
 #include "model/modMain.h"
+#include "model/my_scripts.h"
 #include "platform/fs.h"
 #include "platform/seam.h"
 
@@ -80,8 +80,8 @@ void frmJournal::OKButton_Click() {
     CancelButton.Enabled(false);
     cmdStop.Visible(true);
 
-    const std::string folder = modSaveAs::MyScriptsFolder();
-    fsx::MakeDir(folder);  // usually there already; a real failure shows when writing
+    const std::string folder = myscripts::MyScriptsFolder();
+    fsx::MakeDir(folder);  // before the journal is read, even when it cannot be
 
     std::vector<std::string> lines;
     if (!fsx::ReadTextLines(mJournalFile, lines)) {
@@ -94,18 +94,14 @@ void frmJournal::OKButton_Click() {
     const std::string scriptName = text::Trim(txtScriptName.Text());
     const std::string fileName = scriptName + ".txt";
     const std::string path = fsx::JoinPath(folder, fileName);
-    const auto cannotOpen = [&] {
-        prompts.MsgBox("Error opening script file " + path, platform::vbCritical, modMain::gAppTitle);
+    const std::string cannotOpen = "Error opening script file " + path;
+    const myscripts::NewScriptTexts texts{modMain::gAppTitle, path + " already exists. Do you want to overwrite it?",
+                                          cannotOpen, cannotOpen};
+    const myscripts::NewScriptTarget target = myscripts::PrepareNewScript(fileName, texts);
+    if (target.status == myscripts::NewScriptTarget::Declined) return;
+    if (target.status == myscripts::NewScriptTarget::Refused) {
         Unload();
-    };
-    if (!fsx::IsPlainFileName(fileName)) return cannotOpen();
-    const std::string existing = fsx::FindCaseInsensitive(folder, fileName);
-    if (!existing.empty()) {
-        // A folder, or a hidden or system file, is nothing to overwrite.
-        if (!fsx::NormalFileExists(existing)) return cannotOpen();
-        if (prompts.MsgBox(path + " already exists. Do you want to overwrite it?", platform::vbYesNo,
-                           modMain::gAppTitle) != platform::vbYes)
-            return;
+        return;
     }
 
     std::vector<std::string> rows;
@@ -126,7 +122,10 @@ void frmJournal::OKButton_Click() {
     Importing(false);
 
     // A stopped import keeps the rows it found, as a script of its own.
-    if (!fsx::WriteLinesAtomic(existing.empty() ? path : existing, rows)) return cannotOpen();
+    if (!myscripts::WriteNewScript(target, rows, texts)) {
+        Unload();
+        return;
+    }
     if (counts.stopped) {
         StatusBar.SimpleText("Aborted. Stop button pressed.");
         if (mCloseWhenDone) Unload();

@@ -1,8 +1,8 @@
 #include "authoring/wizard_gen.h"
 
-#include "mainwindow/saveas.h"
-#include "model/modMain.h"
 #include "base/text.h"
+#include "model/modMain.h"
+#include "model/my_scripts.h"
 #include "platform/fs.h"
 
 namespace wizardgen {
@@ -112,25 +112,12 @@ FinishOutcome Finish(const Choices& c, const std::string& typedName, bool edit, 
         prompts.MsgBox("Error. You must provide a valid script name.", platform::vbCritical, kTitle);
         return FinishOutcome::ShowNameStep;
     }
-    const std::string name = modSaveAs::WithTxtExtension(trimmed);
-    const auto cannotCreate = [&] {
-        prompts.MsgBox("Error: cannot create " + name, platform::vbCritical, kTitle);
-        return FinishOutcome::StayOpen;
-    };
-    if (!fsx::IsPlainFileName(trimmed)) return cannotCreate();
-
-    const std::string folder = modSaveAs::MyScriptsFolder();
-    fsx::MakeDir(folder);  // usually there already; a real failure shows when writing
-    std::string path = fsx::JoinPath(folder, name);
-    const std::string existing = fsx::FindCaseInsensitive(folder, name);
-    if (!existing.empty()) {
-        // A folder, or a hidden or system file, is nothing to overwrite.
-        if (!fsx::NormalFileExists(existing)) return cannotCreate();
-        path = existing;
-        if (prompts.MsgBox(name + " already exists in the destination directory. Do you want to overwrite it?",
-                           platform::vbYesNo, kTitle) != platform::vbYes)
-            return FinishOutcome::StayOpen;
-    }
+    const std::string name = myscripts::WithTxtExtension(trimmed);
+    const myscripts::NewScriptTexts texts{
+        kTitle, name + " already exists in the destination directory. Do you want to overwrite it?",
+        "Error: cannot create " + name, kDiskError};
+    const myscripts::NewScriptTarget target = myscripts::PrepareNewScript(name, texts);
+    if (target.status != myscripts::NewScriptTarget::Ready) return FinishOutcome::StayOpen;
 
     std::vector<std::string> lines;
     std::string missing;
@@ -139,16 +126,13 @@ FinishOutcome Finish(const Choices& c, const std::string& typedName, bool edit, 
                        platform::vbCritical, kTitle);
         return FinishOutcome::Close;
     }
-    if (!fsx::WriteLinesAtomic(path, lines)) {
-        prompts.MsgBox(kDiskError, platform::vbCritical, kTitle);
-        return FinishOutcome::Close;
-    }
+    if (!myscripts::WriteNewScript(target, lines, texts)) return FinishOutcome::Close;
     prompts.MsgBox("Congratulations! Your wedding script has been correctly generated and written to the disk.",
                    platform::vbInformation, kTitle);
-    if (edit && platform::Shell().ShellExecute(owner, "open", path, "", "", 1) <= 32)
-        prompts.MsgBox("Error: cannot edit the generated script file. Either your default association for .txt "
-                       "file is wrong, or you are running out of memory.",
-                       platform::vbCritical, modMain::gAppTitle);
+    if (edit)
+        modMain::OpenInEditor(owner, target.path, "",
+                              "Error: cannot edit the generated script file. Either your default association for "
+                              ".txt file is wrong, or you are running out of memory.");
     return FinishOutcome::Close;
 }
 

@@ -4,7 +4,7 @@
 
 #include "base/text.h"
 #include "model/modMain.h"
-#include "platform/fs.h"
+#include "model/my_scripts.h"
 #include "platform/seam.h"
 
 namespace modSaveAs {
@@ -18,11 +18,6 @@ const char kModified[] =
 const char kCannotCreate[] = "Error: cannot create ";
 
 constexpr std::int32_t kMinStoredDelay = 2000;
-
-SaveResult CannotCreate(const std::string& name) {
-    platform::Prompts().MsgBox(kCannotCreate + name, platform::vbCritical, modMain::gAppTitle);
-    return SaveResult::Failed;
-}
 
 }  // namespace
 
@@ -42,41 +37,23 @@ std::vector<std::string> ScriptLines(const DuzavuzRows& rows) {
     return lines;
 }
 
-std::string WithTxtExtension(const std::string& name) {
-    return text::InStr(text::UCase(name), ".TXT") ? name : name + ".txt";
-}
-
-std::string MyScriptsFolder() {
-    return fsx::JoinPath(fsx::JoinPath(modMain::gAppPath, "wedscripts"), "My Scripts");
-}
-
 SaveResult SaveScriptAs(const ShowName& showName) {
-    auto& prompts = platform::Prompts();
-    const std::optional<std::string> answer = prompts.InputBox(kNamePrompt, modMain::gAppTitle, "");
+    const std::optional<std::string> answer = platform::Prompts().InputBox(kNamePrompt, modMain::gAppTitle, "");
     if (!answer) return SaveResult::Abandoned;
     const std::string typed = text::Trim(*answer);
     if (typed.empty()) return SaveResult::Abandoned;
-    const std::string name = WithTxtExtension(typed);
-    if (!fsx::IsPlainFileName(typed)) return CannotCreate(name);
+    const std::string name = myscripts::WithTxtExtension(typed);
+    const std::string cannotCreate = kCannotCreate + name;
+    const myscripts::NewScriptTexts texts{modMain::gAppTitle, name + kOverwrite, cannotCreate, cannotCreate};
 
-    const std::string folder = MyScriptsFolder();
-    fsx::MakeDir(folder);  // usually there already; a real failure shows when writing
-    std::string path = fsx::JoinPath(folder, name);
-
-    const std::string existing = fsx::FindCaseInsensitive(folder, name);
-    if (!existing.empty()) {
-        // A folder, or a hidden or system file, is nothing to overwrite.
-        if (!fsx::NormalFileExists(existing)) return CannotCreate(name);
-        path = existing;
-        if (prompts.MsgBox(name + kOverwrite, platform::vbYesNo, modMain::gAppTitle) != platform::vbYes)
-            return SaveResult::Abandoned;
-    }
-
-    if (!fsx::WriteLinesAtomic(path, ScriptLines(gScript.Rows))) return CannotCreate(name);
+    const myscripts::NewScriptTarget target = myscripts::PrepareNewScript(name, texts);
+    if (target.status == myscripts::NewScriptTarget::Declined) return SaveResult::Abandoned;
+    if (target.status == myscripts::NewScriptTarget::Refused) return SaveResult::Failed;
+    if (!myscripts::WriteNewScript(target, ScriptLines(gScript.Rows), texts)) return SaveResult::Failed;
 
     // The file is complete: only now is the script clean and current.
     gScript.Dirty = false;
-    gScript.sFileName = path;
+    gScript.sFileName = target.path;
     if (showName) showName(name);
     return SaveResult::Saved;
 }

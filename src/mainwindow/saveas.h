@@ -41,10 +41,4 @@ std::string RowLine(const DuzavuzRow& row);
 // One line per row, in row order; none without rows.
 std::vector<std::string> ScriptLines(const DuzavuzRows& rows);
 
-// A typed script name gets ".txt" unless it holds ".TXT" in any case.
-std::string WithTxtExtension(const std::string& name);
-
-// gAppPath, "wedscripts", "My Scripts".
-std::string MyScriptsFolder();
-
 }  // namespace modSaveAs

@@ -10,6 +10,7 @@ constexpr unsigned kHelpContext = 1;   // HELP_CONTEXT
 constexpr unsigned kHelpContents = 3;  // HELP_CONTENTS
 constexpr unsigned kHelpQuit = 2;      // HELP_QUIT
 constexpr int kShowNormal = 5;         // SW_SHOW
+constexpr int kShowNormalWindow = 1;   // SW_SHOWNORMAL
 constexpr std::uint32_t kRegSz = 1;    // REG_SZ
 constexpr std::intptr_t kShellFailedMax = 32;
 
@@ -73,6 +74,21 @@ void OpenWebPage(platform::WindowHandle h, const std::string& url) {
     if (platform::Shell().ShellExecute(h, "open", browser, url, "", kShowNormal) <= kShellFailedMax)
         platform::Prompts().MsgBox("Web Page not Opened", platform::vbOKOnly | platform::vbExclamation,
                                    "URL Failed");
+}
+
+bool IsTextFileName(const std::string& name) {
+    const std::string file = fsx::FileNameOf(name);
+    const std::size_t dot = file.rfind('.');
+    return dot != std::string::npos && dot > 0 && text::IEquals(file.substr(dot), ".txt");
+}
+
+bool OpenInEditor(platform::WindowHandle owner, const std::string& path, const std::string& folder,
+                  const std::string& failure) {
+    if (IsTextFileName(path) &&
+        platform::Shell().ShellExecute(owner, "open", path, "", folder, kShowNormalWindow) > kShellFailedMax)
+        return true;
+    platform::Prompts().MsgBox(failure, platform::vbCritical, gAppTitle);
+    return false;
 }
 
 void OpenMailClient(platform::WindowHandle, const std::string& address) {

@@ -47,6 +47,15 @@ void CloseHelp(platform::WindowHandle w);
 // Opens url in the default web browser, or says why not.
 void OpenWebPage(platform::WindowHandle h, const std::string& url);
 
+// Only a ".txt" file goes to the shell: anything else could be run.
+bool IsTextFileName(const std::string& name);
+
+// Opens a script in the user's text editor (the shell's "open" verb, `folder`
+// as working directory, "" for none); when it is no ".txt" file or the shell
+// fails, shows `failure` (critical, application title) and returns false.
+bool OpenInEditor(platform::WindowHandle owner, const std::string& path, const std::string& folder,
+                  const std::string& failure);
+
 // Starts the default mail program with address, or says it could not.
 void OpenMailClient(platform::WindowHandle h, const std::string& address);
 

@@ -503,7 +503,7 @@ bool ReadTextLines(const std::string& path, std::vector<std::string>& lines) {
 }
 
 bool WriteFileAtomic(const std::string& path, std::string_view data) {
-    if (Unusable(path) || FolderExists(path)) return false;
+    if (Unusable(path) || CheckTarget(path) != Target::Ok || FolderExists(path)) return false;
     // The rename would replace a read-only file on Linux: refuse it on both
     // systems before anything is written.
     if (IsReadOnlyFile(path)) return false;
@@ -538,7 +538,10 @@ bool WriteLinesAtomic(const std::string& path, const std::vector<std::string>& l
 }
 
 bool IsPlainFileName(std::string_view name) {
-    if (name.empty() || name.find_first_not_of('.') == std::string_view::npos) return false;
+    // The part before the extension must name something: ".txt" is no name.
+    const std::size_t lastDot = name.rfind('.');
+    const std::string_view base = lastDot == std::string_view::npos ? name : name.substr(0, lastDot);
+    if (base.find_first_not_of(". ") == std::string_view::npos) return false;
     for (unsigned char c : name) {
         if (c < 32) return false;
         switch (c) {
@@ -559,5 +562,13 @@ bool IsPlainFileName(std::string_view name) {
         return false;
     return true;
 }
+
+Target CheckTarget(const std::string& folder, const std::string& name) {
+    if (!IsPlainFileName(name)) return Target::NotAFileName;
+    if (JoinPath(folder, name).size() > kMaxPathLength) return Target::TooLong;
+    return Target::Ok;
+}
+
+Target CheckTarget(const std::string& path) { return CheckTarget(FolderOf(path), FileNameOf(path)); }
 
 }  // namespace fsx

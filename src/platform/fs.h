@@ -111,8 +111,9 @@ void DecodeFileText(std::string& data);
 
 // Writes data to a temporary file beside path and, once every write and the
 // close succeeded, replaces path with it in one rename. On any failure (a
-// missing folder, a folder or a read-only file under that name, a full disk)
-// false: path keeps its old content and the temporary file is gone.
+// target CheckTarget refuses, a missing folder, a folder or a read-only file
+// under that name, a full disk) false: path keeps its old content and the
+// temporary file is gone.
 bool WriteFileAtomic(const std::string& path, std::string_view data);
 
 // WriteFileAtomic of the lines, each followed by CR LF.
@@ -122,10 +123,27 @@ bool WriteLinesAtomic(const std::string& path, const std::vector<std::string>& l
 // writable by its owner).
 bool IsReadOnlyFile(const std::string& path);
 
-// A name the user typed is one file name inside its folder: not empty, not
-// dots only, no "\\", "/", ":", "*", "?", '"', "<", ">", "|" or control
-// character, and no device name (CON, PRN, AUX, NUL, COM1-COM9, LPT1-LPT9),
-// with or without an extension, in any case, with trailing dots or blanks.
+// A name the user typed is one file name inside its folder: not empty, no "\\",
+// "/", ":", "*", "?", '"', "<", ">", "|" or control character, something
+// before its extension other than dots and blanks (".txt" and ". .txt" are
+// refused, as are ".", "..", "..."), and no device name (CON, PRN, AUX, NUL,
+// COM1-COM9, LPT1-LPT9), with or without an extension, in any case, with
+// trailing dots or blanks.
 bool IsPlainFileName(std::string_view name);
+
+// The longest full path a file may have: beyond it (MAX_PATH less its
+// terminating NUL) the program's own readers, the shell and the user's
+// editor cannot reach the file any more.
+inline constexpr std::size_t kMaxPathLength = 259;
+
+enum class Target { Ok, NotAFileName, TooLong };
+
+// Whether a file named `name` may be written into `folder`: `name` is one
+// plain file name (IsPlainFileName) and folder + separator + name is no longer
+// than kMaxPathLength. Every command that writes or renames a file asks this
+// before it does anything, and WriteFileAtomic refuses what it refuses.
+Target CheckTarget(const std::string& folder, const std::string& name);
+// The same for a full path (folder and name split at the last separator).
+Target CheckTarget(const std::string& path);
 
 }  // namespace fsx

@@ -99,6 +99,11 @@ void TakeScreenshot() {
     const std::string file = shots::NextFreeFile(folder, shots::BaseNameToUse(gShotBaseName), gShotCounter,
                                                  fsx::PathTaken);
     gLastShotFile = file;
+    // Refused before anything is captured or made: a path that long could not be opened again.
+    if (fsx::CheckTarget(file) != fsx::Target::Ok) {
+        Fail("The screenshot could not be saved as " + file + ".");
+        return;
+    }
     // Only these two are made: the program's own folder must be there.
     if (!fsx::MakeDir(shots::ShotsFolder(modMain::gAppPath)) || !fsx::MakeDir(folder)) {
         Fail("The screenshot could not be saved as " + file + ": its folder cannot be made.");

@@ -123,7 +123,7 @@ public:
     struct Asked {
         std::string kind;  // "msgbox", "input", "open", "save", "colour"
         std::string text;
-        unsigned style = 0;
+        unsigned style = 0;  // file dialogs: their OFN_ flags
         std::string title;
     };
     std::vector<Asked> asked;
@@ -148,11 +148,11 @@ public:
         return Pop(inputAnswers);
     }
     std::optional<std::string> FileOpen(const platform::FileDialogArgs& a) override {
-        asked.push_back({"open", a.filter, 0, a.title});
+        asked.push_back({"open", a.filter, a.flags, a.title});
         return Pop(fileAnswers);
     }
     std::optional<std::string> FileSave(const platform::FileDialogArgs& a) override {
-        asked.push_back({"save", a.filter, 0, a.title});
+        asked.push_back({"save", a.filter, a.flags, a.title});
         return Pop(fileAnswers);
     }
     std::optional<std::uint32_t> ChooseColour(std::uint32_t) override {

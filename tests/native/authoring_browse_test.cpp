@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "authoring/browse.h"
+#include "model/modMain.h"
 #include "doubles/doubles.h"
 #include "platform/fs.h"
 
@@ -17,7 +18,7 @@ TEST(BrowseRules, OnlyATextFileGoesToTheShell) {
         {"vows.txt.bat", false}, {"old.txt.bak", false},             {"vows", false},
         {".txt", false},      {"vows.txt.", false},                  {"C:\\w\\x.txt\\vows.exe", false},
     };
-    for (const auto& c : cases) EXPECT_EQ(browse::IsTextFileName(c.name), c.text) << c.name;
+    for (const auto& c : cases) EXPECT_EQ(modMain::IsTextFileName(c.name), c.text) << c.name;
 }
 
 TEST(BrowseRules, FolderScanKeepsTheFirstFiveHundredSubfolders) {

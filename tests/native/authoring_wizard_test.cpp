@@ -165,6 +165,8 @@ TEST_F(Wizard, AMissingTemplateIsFoundBeforeAnythingIsWritten) {
 }
 
 TEST_F(Wizard, NamesAnExistingScriptAndAWriteFailureAreHandledWithoutHarm) {
+    const std::string tooLong(240, 'v');  // its path would pass the system's limit
+    const std::string tooLongRefused = "Error: cannot create " + tooLong + ".txt";
     const struct {
         const char* name;
         int answer;  // to the overwrite question, 0: none asked
@@ -175,6 +177,8 @@ TEST_F(Wizard, NamesAnExistingScriptAndAWriteFailureAreHandledWithoutHarm) {
         {"..\\Vows", 0, FinishOutcome::StayOpen, "Error: cannot create ..\\Vows.txt"},
         {"a:b", 0, FinishOutcome::StayOpen, "Error: cannot create a:b.txt"},
         {"<vows>", 0, FinishOutcome::StayOpen, "Error: cannot create <vows>.txt"},
+        {" .txt", 0, FinishOutcome::StayOpen, "Error: cannot create .txt"},
+        {tooLong.c_str(), 0, FinishOutcome::StayOpen, tooLongRefused.c_str()},
         {"vows.TXT", platform::vbNo, FinishOutcome::StayOpen,
          "vows.TXT already exists in the destination directory. Do you want to overwrite it?"},
     };

@@ -146,19 +146,53 @@ TEST(TextFiles, TheTemporaryNameStepsAsideForOthers) {
 }
 
 TEST(FileNames, OneFileNameInsideItsFolder) {
-    const char* plain[] = {"Vows",      "Vows.txt", "a.txt.old", "Hochzeit J\xFC" "rgen", ".hidden",
+    const char* plain[] = {"Vows",      "Vows.txt", "a.txt.old", "Hochzeit J\xFC" "rgen", "a.hidden",
                            "name.",     "CONSOLE",  "cons",      "COM",                  "COM10",
                            "LPT0.txt",  "xCON",     "NULL.txt",  "COM1x",                "my con.txt",
-                           "a b",       "\xE9t\xE9"};
+                           "a b",       "\xE9t\xE9",   "..a.txt",   " a.txt",               "0000.bmp"};
     for (const char* name : plain) EXPECT_TRUE(fsx::IsPlainFileName(name)) << name;
 
     const char* refused[] = {"",      "a/b",   "a\\b",     "c:vows",  "w*",       "w?",      "say \"hi\"",
                              "<a",    "a>",    "a|b",      "tab\tname", "line\x01",
                              ".",     "..",    "...",      "../escape",
+                             // nothing before the extension but dots and blanks
+                             ".txt",  "..txt", ". .txt",   " .txt",   ".hidden",  " ",       "  ",
                              // devices, with or without an extension, any case, trailing dots or blanks
                              "CON",   "con",   "Prn",      "AUX",     "NUL",      "nul.txt", "COM1",
                              "com9.txt", "LPT1", "lpt9.TXT", "CON.",  "CON..",    "CON ",    "CON .txt",
                              "nul.tar.gz", "Aux  .x"};
     for (const char* name : refused) EXPECT_FALSE(fsx::IsPlainFileName(name)) << name;
     EXPECT_FALSE(fsx::IsPlainFileName(std::string_view("a\0b", 3)));
+}
+
+TEST(FileNames, ATargetIsOnePlainNameWithinTheLongestPath) {
+    const std::string folder = "C:\\Vowlark\\wedscripts\\My Scripts";
+    const std::string longest(fsx::kMaxPathLength - folder.size() - 1 - 4, 'v');
+    const struct {
+        std::string name;
+        fsx::Target check;
+    } cases[] = {
+        {longest + ".txt", fsx::Target::Ok},
+        {longest + "v.txt", fsx::Target::TooLong},
+        {std::string(240, 'v') + ".txt", fsx::Target::TooLong},
+        {".txt", fsx::Target::NotAFileName},
+        {"a:b.txt", fsx::Target::NotAFileName},
+        {std::string(300, 'v') + "*", fsx::Target::NotAFileName},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(fsx::CheckTarget(folder, c.name), c.check) << c.name.size() << " " << c.name.substr(0, 8);
+        EXPECT_EQ(fsx::CheckTarget(folder + "\\" + c.name), c.check) << c.name.size();
+    }
+}
+
+TEST(FileNames, TheWriterRefusesWhatTheTargetRuleRefuses) {
+    doubles::TempDir dir;
+    const std::string tooLong(fsx::kMaxPathLength - dir.path().size(), 'v');
+    for (const std::string& name : {tooLong + ".txt", std::string(".txt")}) {
+        EXPECT_FALSE(fsx::WriteFileAtomic(dir.Path(name), "new")) << name.size();
+        EXPECT_FALSE(fsx::WriteLinesAtomic(dir.Path(name), {"new"})) << name.size();
+    }
+    EXPECT_EQ(Names(dir.path()), V{});
+    const std::string longest(fsx::kMaxPathLength - dir.path().size() - 1, 'v');
+    EXPECT_TRUE(fsx::WriteFileAtomic(dir.Path(longest), "new"));
 }

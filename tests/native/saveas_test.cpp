@@ -10,10 +10,12 @@
 #include "mainwindow/saveas.h"
 #include "model/modMain.h"
 #include "model/modScript.h"
+#include "model/my_scripts.h"
 #include "platform/fs.h"
 
 namespace sfs = std::filesystem;
 using namespace modSaveAs;
+using myscripts::WithTxtExtension;
 
 namespace {
 
@@ -178,14 +180,15 @@ TEST_F(SaveAs, AnExistingFileIsReplacedOnlyAfterYes) {
 }
 
 TEST_F(SaveAs, NamesThatAreNoPlainFileNameAreRefused) {
-    const char* bad[] = {"a/b", "a\\b", "c:vows", "w*", "w?", "say \"hi\"", "<a", "a>", "a|b", "tab\tname",
-                         "line\x01", ".", "..", "...", "../escape"};
-    for (const char* name : bad) {
+    const std::string bad[] = {"a/b", "a\\b", "c:vows", "w*", "w?", "say \"hi\"", "<a", "a>", "a|b", "tab\tname",
+                               "line\x01", ".", "..", "...", "../escape", ".txt", ". .TXT",
+                               std::string(240, 'v')};  // a path beyond the system's limit
+    for (const std::string& name : bad) {
         fx.prompts.asked.clear();
-        fx.prompts.inputAnswers.push_back(std::string(name));
+        fx.prompts.inputAnswers.push_back(name);
         EXPECT_EQ(SaveScriptAs(show), SaveResult::Failed) << name;
         ASSERT_EQ(fx.prompts.Messages().size(), 1u) << name;
-        EXPECT_EQ(fx.prompts.Messages()[0], "Error: cannot create " + WithTxtExtension(name));
+        EXPECT_EQ(fx.prompts.Messages()[0], "Error: cannot create " + WithTxtExtension(name)) << name;
         EXPECT_EQ(fx.prompts.asked.back().style, unsigned(platform::vbCritical));
         EXPECT_EQ(fx.prompts.asked.back().title, "Vowlark");
     }

@@ -3,6 +3,7 @@
 // by the prompt doubles.
 #include <gtest/gtest.h>
 #include <windows.h>
+#include <commdlg.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -320,6 +321,10 @@ TEST_F(Browser, NewScriptCopiesTheTemplate) {
         {"what?", "", {badName}},
         {"..", "", {badName}},
         {std::string("tab\there"), "", {badName}},
+        {" .txt", "", {badName}},  // nothing before the extension
+        {"..txt", "", {badName}},
+        // A path longer than the system's limit could never be opened again.
+        {std::string(240, 'v'), "", {"Cannot create the requested script file."}},
     };
     MakeFile(mine + "\\Taken.txt", "mine");
     MakeFile(mine + "\\Other.txt", "other");
@@ -415,6 +420,8 @@ TEST_F(Browser, RenameChangesTheNameInItsFolderOnly) {
         {"x/y.txt", "", "the new name is not a valid file name."},
         {"c:A.txt", "", "the new name is not a valid file name."},
         {"...", "", "the new name is not a valid file name."},
+        {".txt", "", "the new name is not a valid file name."},
+        {std::string(250, 'r') + ".txt", "", "the new name is too long."},
         {"Zed.txt", "Zed.txt", ""},
         {"Zed notes", "Zed notes", ""},  // exactly as typed: no longer a listed script
     };
@@ -597,6 +604,7 @@ TEST_F(Browser, JournalImportAsksForTheFileThenRebuildsTheTree) {
     EXPECT_EQ(fx.prompts.asked[1].kind, "open");
     EXPECT_EQ(fx.prompts.asked[1].title, "Please select the EF journal file you wish to import");
     EXPECT_EQ(fx.prompts.asked[1].text, "All Files (*.*)|*.*");
+    EXPECT_EQ(fx.prompts.asked[1].style & OFN_HIDEREADONLY, static_cast<unsigned>(OFN_HIDEREADONLY));
     EXPECT_FALSE(forms::Instance<frmJournal>().Loaded());
     EXPECT_EQ(SelectedFolder(), classic);
 

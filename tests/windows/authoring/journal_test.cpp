@@ -182,6 +182,7 @@ TEST_F(JournalImport, ExistingScriptIsReplacedOnlyAfterYes) {
 }
 
 TEST_F(JournalImport, RefusesJournalsItCannotReadAndNamesOutsideMyScripts) {
+    const std::string tooLong(235, 'j');  // its path would pass the system's limit
     const struct {
         const char* journal;
         const char* name;
@@ -192,6 +193,8 @@ TEST_F(JournalImport, RefusesJournalsItCannotReadAndNamesOutsideMyScripts) {
         {nullptr, "a:b", "Error opening script file "},
         {nullptr, "what?", "Error opening script file "},
         {nullptr, "a/b", "Error opening script file "},
+        {nullptr, ".", "Error opening script file "},
+        {nullptr, tooLong.c_str(), "Error opening script file "},
     };
     for (const auto& c : cases) {
         fakes.prompts.asked.clear();
@@ -205,6 +208,7 @@ TEST_F(JournalImport, RefusesJournalsItCannotReadAndNamesOutsideMyScripts) {
         EXPECT_FALSE(f.Loaded()) << c.name;
     }
     EXPECT_FALSE(std::filesystem::exists(app.Path("wedscripts\\outside.txt")));
+    EXPECT_TRUE(std::filesystem::is_empty(app.Path("wedscripts\\My Scripts")));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "doubles/doubles.h"
 #include "mainwindow/saveas.h"
 #include "model/modMain.h"
+#include "model/my_scripts.h"
 #include "platform/fs.h"
 
 namespace {
@@ -128,7 +129,7 @@ TEST_F(SaveAsOnWindows, DeviceNamesAreRefusedBeforeTheOverwriteQuestion) {
         fx.prompts.msgAnswers = {platform::vbYes};
         EXPECT_EQ(modSaveAs::SaveScriptAs(nullptr), modSaveAs::SaveResult::Failed) << name;
         EXPECT_EQ(fx.prompts.Messages(),
-                  std::vector<std::string>{"Error: cannot create " + modSaveAs::WithTxtExtension(name)});
+                  std::vector<std::string>{"Error: cannot create " + myscripts::WithTxtExtension(name)});
     }
     EXPECT_EQ(Content(target), "old\r\n");
     EXPECT_EQ(FilesInFolder(), 1);

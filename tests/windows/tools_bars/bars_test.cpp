@@ -7,6 +7,7 @@
 
 #include "common/standin.h"
 #include "model/modSpeech.h"
+#include "platform/fs.h"
 #include "tools/frmButtonBar.h"
 #include "tools/frmGestures.h"
 #include "tools_hotkeys/tools_harness.h"
@@ -250,11 +251,15 @@ TEST_F(Bars, DefinitionFilesLoadAndSave) {
     CreateDirectoryA((app + "\\folder.btn").c_str(), nullptr);
     fx.prompts.fileAnswers = {app + "\\folder.btn"};
     b.MConfigureSave.onClick();
+    const std::string tooLong = app + "\\" + std::string(fsx::kMaxPathLength - app.size() - 4, 'b') + ".btn";
+    fx.prompts.fileAnswers = {tooLong};
+    b.MConfigureSave.onClick();
+    EXPECT_FALSE(fsx::PathTaken(tooLong));
     EXPECT_EQ(Captions(), saved);
-    ASSERT_EQ(Messages().size(), before + 2);
+    ASSERT_EQ(Messages().size(), before + 3);
     EXPECT_EQ(Messages().back(), "Error, can't open button definition file");
     b.MConfigureLoadAll.onClick();  // cancelled dialog: nothing
-    EXPECT_EQ(Messages().size(), before + 2);
+    EXPECT_EQ(Messages().size(), before + 3);
 }
 
 TEST_F(Bars, GesturesComeFromTheirFileAndGoToThe3DClientOnly) {

@@ -262,6 +262,13 @@ TEST_F(BookWriter, ExportWritesTheMarkedRowsAndWarnsAboutTheOthers) {
     b.cmdExport.Value(true);
     EXPECT_EQ(Messages().back(), "Error, can't open output file");
     EXPECT_TRUE(fsx::FolderExists(app));
+    // So is a path too long to be opened again.
+    const std::string tooLong = app + "\\" + std::string(fsx::kMaxPathLength - app.size() - 4, 'o') + ".txt";
+    fx.prompts.fileAnswers.push_back(tooLong);
+    b.cmdExport.Value(true);
+    EXPECT_EQ(Messages().size(), 4u);
+    EXPECT_EQ(Messages().back(), "Error, can't open output file");
+    EXPECT_FALSE(fsx::PathTaken(tooLong));
 }
 
 }  // namespace

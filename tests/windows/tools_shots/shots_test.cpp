@@ -227,6 +227,14 @@ TEST_F(Shots, FailuresAreReportedByNameAndNeverBeeped) {
     EXPECT_EQ(fx.prompts.asked[3].text,
               "The screenshot could not be saved as " + ShotPath("VWKSS0001.bmp") + ": its folder cannot be made.");
     EXPECT_EQ(tools::gShotCounter, 2);
+
+    // A path too long to be opened again: refused before anything is made.
+    tools::gShotRunStamp = std::string(250 - shots::ShotsFolder(app).size() - 1, 's');
+    Shoot();
+    ASSERT_EQ(fx.prompts.asked.size(), 5u);
+    EXPECT_EQ(fx.prompts.asked[4].text, "The screenshot could not be saved as " + ShotPath("VWKSS0002.bmp") + ".");
+    EXPECT_FALSE(fsx::PathTaken(RunDir()));
+    EXPECT_EQ(tools::gShotCounter, 3);
     EXPECT_EQ(fx.prompts.beeps, 0);
 }
 
