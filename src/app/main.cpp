@@ -12,7 +12,6 @@
 #include "mainwindow/frmVowlark.h"
 #include "mainwindow/integration.h"
 #include "model/modMain.h"
-#include "model/modScript.h"
 #include "platform/forms/forms.h"
 #include "platform/fs.h"
 #include "platform/win32/services_win32.h"
@@ -28,13 +27,6 @@ std::string ExeFolder() {
     return exe.empty() ? "." : fsx::FolderOf(exe);
 }
 
-// Ends the process at once: no window's unload runs, nothing is saved.
-[[noreturn]] void EndProgram() { ExitProcess(0); }
-
-// What the main window's load set up for the hotkeys: the message hook, the
-// registrations and the three atoms. The in-game tools fill the hook.
-void ReleaseHotkeysAndHook() { mainwindow::CallHook(mainwindow::gHooks.releaseHotkeysAndHook); }
-
 void WireWindows() {
     welcome::InstallHooks();
 
@@ -42,11 +34,9 @@ void WireWindows() {
     hooks.showDynamicVariables = [] { forms::Instance<frmDynamic>().Show(forms::vbModal); };
     hooks.showUnattendedDialog = ShowUnattendedDialog;
     hooks.mainWindowClosed = [] { PostQuitMessage(0); };
+    hooks.endProgram = forms::EndProgram;
     authoring::InstallHooks();
     tools::InstallHooks();
-
-    modScript::gReleaseForFatalExit = ReleaseHotkeysAndHook;
-    modScript::gEndProgram = EndProgram;
 }
 
 }  // namespace

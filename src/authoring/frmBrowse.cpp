@@ -245,7 +245,8 @@ void frmBrowse::MEditLoad_Click() {
     const std::string path = SelectedScript();
     if (path == kNone) return;
     frmVowlark& main = MainForm();
-    main.LoadScriptFile(path);
+    // A file that cannot be read ends the program: this window stays as it is.
+    if (!main.LoadScriptFile(path)) return;
     main.SetTranslation(false);
     Unload();
 }

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "base/text.h"
-#include "mainwindow/globals.h"
 #include "mainwindow/options_settings.h"
 #include "model/modMain.h"
 #include "platform/program_resources.h"
@@ -39,6 +38,11 @@ frmPopup::frmPopup()
     Command1.onClick = [this] { Command1_Click(); };
 }
 
+void frmPopup::ShowMessage(const std::string& text) {
+    mText = text;
+    Show(forms::vbModal);
+}
+
 void frmPopup::Form_Load() {
     Image1.SetPicture(forms::Picture::IconResource(IDI_VOWLARK, 32, 32));
     const std::int32_t x = optionsettings::ClampPosition(text::ReadWhole(ReadOption("Popup X Position")),
@@ -47,7 +51,7 @@ void frmPopup::Form_Load() {
                                                          forms::Screen::Height(), Height());
     Left(x);
     Top(y);
-    lblMsg.Caption(gPopupText);
+    lblMsg.Caption(mText);
     TopMost(true);
 }
 

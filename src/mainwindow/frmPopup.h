@@ -2,11 +2,16 @@
 // topmost, at the place where the user last left it.
 #pragma once
 
+#include <string>
+
 #include "platform/forms/forms.h"
 
 class frmPopup : public forms::Form {
 public:
     frmPopup();
+
+    // Opens the window modally with that message and returns when it closed.
+    void ShowMessage(const std::string& text);
 
     forms::Image Image1;
     forms::Label lblMsg;
@@ -19,4 +24,6 @@ protected:
 
 private:
     void Command1_Click() { Unload(); }
+
+    std::string mText;  // the message of this opening
 };

@@ -10,6 +10,7 @@
 #include "mainwindow/options_settings.h"
 #include "mainwindow/patch_swap.h"
 #include "mainwindow/saveas.h"
+#include "mainwindow/script_open.h"
 #include "mainwindow/speech_rules.h"
 #include "mainwindow/tiny_layout.h"
 #include "mainwindow/unattended.h"
@@ -290,10 +291,10 @@ void frmVowlark::ShowLanguage() {
     lstDuzavuz_Click();
 }
 
-void frmVowlark::LoadScriptFile(const std::string& path) {
-    gScript.sFileName = path;
-    modScript::LoadScript();
+bool frmVowlark::LoadScriptFile(const std::string& path) {
+    if (!mainwindow::OpenScript(path)) return false;
     ShowLoadedScript();
+    return true;
 }
 
 void frmVowlark::ShowLoadedScript() {
@@ -494,8 +495,7 @@ void frmVowlark::ShowPopup(const std::string& text) {
         tmrSpeak.Enabled(false);
         mAutoPausedByPopup = true;
     }
-    gPopupText = text;
-    StepBackAround([] { forms::Instance<frmPopup>().Show(forms::vbModal); }, OnTop);
+    StepBackAround([&text] { forms::Instance<frmPopup>().ShowMessage(text); }, OnTop);
     // Unattended speech stopped while the message was open stays stopped.
     if (wasRunning && mAutoPausedByPopup) tmrSpeak.Enabled(true);
     mAutoPausedByPopup = false;
@@ -896,7 +896,6 @@ void frmVowlark::Form_Load() {
     const optionsettings::Options o = optionsettings::ReadOptions(
         [](const std::string& key, const std::string& def) { return Option("Options", key, def); });
     gScript = DuzavuzScript{};
-    gScript.sFileName = o.lastScript;
     gSpeechInterval = o.speechInterval;
     for (const auto& [flag, item] : MenuFlags()) item->Checked(o.*flag);
     gWindowZOrder = o.onTop ? -1 : -2;
@@ -919,8 +918,9 @@ void frmVowlark::Form_Load() {
     CallHook(gHooks.readEditBoxSticky);
     gListReady = false;
     gIndexEntries.clear();
-    modScript::LoadScript();
-    modScript::LoadCustomVariables(txtGroom.Text(), txtBride.Text());
+    // A script that cannot be read ends the program: nothing more is set up.
+    if (!mainwindow::OpenScript(o.lastScript)) return;
+    mainwindow::Tell(modScript::LoadCustomVariables(txtGroom.Text(), txtBride.Text()));
     ShowLoadedScript();
 
     CallHook(gHooks.readHotkeyAndScreenshotSettings);

@@ -19,8 +19,9 @@ public:
     // Refills the script list and the paragraph index from gScript.
     void ShowLanguage();
     // Makes the file the current script (the browser's Load): read, its
-    // variables expanded, shown as at start-up.
-    void LoadScriptFile(const std::string& path);
+    // variables expanded, shown as at start-up. False when the file could not
+    // be read and the program is ending: the caller does nothing more.
+    bool LoadScriptFile(const std::string& path);
     // The current line changed: records it and prepares the next sentence.
     void lstDuzavuz_Click();
     // The sentence for the current row (also sets gRowDelay).

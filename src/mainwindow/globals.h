@@ -24,8 +24,5 @@ inline std::int16_t gIndexLeft = 0;
 inline std::int16_t gIndexTop = 0;
 inline bool gIndexVisible = true;
 
-// The text the pop-up window shows when it next opens.
-inline std::string gPopupText;
-
 // True while the tiny layout has removed the title bar.
 inline bool gTitleBarHidden = false;

@@ -54,6 +54,11 @@ struct Hooks {
     std::function<void()> unloadEditBox;
     // After the unload: the program ends (the app posts its quit message).
     std::function<void()> mainWindowClosed;
+
+    // ---- Ends the program with that exit code through the message loop, no
+    // window unloaded and nothing saved (a fatal script load, a second copy).
+    // The caller returns normally after asking.
+    std::function<void(int exitCode)> endProgram;
 };
 
 inline Hooks gHooks;

@@ -17,21 +17,15 @@ namespace {
 
 constexpr std::int32_t kMaxDelay = 30000;
 
-// Fatal end of a load: the setting is cleared first, so that a file that
-// fails at start-up is not loaded again at the next start.
-void FailLoad() {
-    gScript.sFileName.clear();
-    platform::Settings().SaveSetting(modMain::gAppName, "Options", "Last Script", "");
-    platform::Prompts().MsgBox("Error while reading Script file. Aborting execution.",
-                               platform::vbOKOnly | platform::vbCritical, "Application error");
-    if (gReleaseForFatalExit) {
-        try {
-            gReleaseForFatalExit();
-        } catch (...) {
-            // Releasing is best effort; the program ends either way.
-        }
-    }
-    if (gEndProgram) gEndProgram();
+// The end of a load that cannot go on: no script, and the caller ends the program.
+ScriptLoad Fatal(ScriptLoad load) {
+    load.status = LoadStatus::Fatal;
+    load.fileName.clear();
+    load.rows = {};
+    load.index.clear();
+    load.notice = {"Error while reading Script file. Aborting execution.", platform::vbOKOnly | platform::vbCritical,
+                   "Application error"};
+    return load;
 }
 
 // The row text of a stripped line without its "$number$," delay prefix, and
@@ -97,44 +91,48 @@ bool ParseScript(std::string_view data, DuzavuzRows& rows, IndexEntries& index) 
     return !tooLong;
 }
 
-void LoadScript() {
-    const std::string path = gScript.sFileName;
-    gScript.Dirty = false;
-    // Whatever the outcome, the rows of the last load go.
-    gScript.Rows = {};
+ScriptLoad LoadScript(const std::string& path) {
+    ScriptLoad load;
     const std::string actual = path.empty() ? std::string() : fsx::ResolveNormalFile(path);
-    if (actual.empty()) {
-        gScript.sFileName.clear();
-        return;
-    }
+    if (actual.empty()) return load;
     std::string title;
-    if (!ScriptTitle(path, title)) return FailLoad();
-    gScript.LanguageString = title;
-    DuzavuzRows rows;
-    IndexEntries index;
+    if (!ScriptTitle(path, title)) return Fatal(std::move(load));
+    load.title = title;
     bool fits = true;
     try {
         std::string data;
-        if (fsx::ReadTextFile(actual, data) != fsx::ReadStatus::Ok) return FailLoad();
-        fits = ParseScript(data, rows, index);
+        if (fsx::ReadTextFile(actual, data) != fsx::ReadStatus::Ok) return Fatal(std::move(load));
+        fits = ParseScript(data, load.rows, load.index);
     } catch (const std::bad_alloc&) {
-        return FailLoad();
+        return Fatal(std::move(load));
     }
     if (!fits) {
         // Nothing of it is kept, so no Save As can write a cut copy.
-        gScript.sFileName.clear();
+        load.status = LoadStatus::TooManyRows;
+        load.rows = {};
+        load.index.clear();
         static_assert(kMaxScriptRows == 32767, "the message names the limit");
-        platform::Prompts().MsgBox("The script file " + path + " has more than 32,767 rows, the most a script " +
-                                       "may have. It was not loaded.",
-                                   platform::vbOKOnly | platform::vbExclamation, modMain::gAppTitle);
-        return;
+        load.notice = {"The script file " + path + " has more than 32,767 rows, the most a script may have. " +
+                           "It was not loaded.",
+                       platform::vbOKOnly | platform::vbExclamation, modMain::gAppTitle};
+        return load;
     }
-    gScript.Rows = std::move(rows);
-    gIndexEntries = std::move(index);
+    load.status = LoadStatus::Loaded;
+    load.fileName = path;
+    return load;
+}
+
+void UseScript(ScriptLoad&& load) {
+    gScript.Dirty = false;
+    gScript.sFileName = std::move(load.fileName);
+    gScript.Rows = std::move(load.rows);
+    if (load.title) gScript.LanguageString = std::move(*load.title);
+    if (load.status != LoadStatus::Loaded) return;
+    gIndexEntries = std::move(load.index);
     gScript.CurrentRow = 0;
 }
 
-bool ParseCustomVariables(std::string_view data, CustVars& vars) {
+bool ParseCustomVariables(std::string_view data, CustVars& vars, std::vector<Notice>& notices) {
     bool pending = false;
     ForEachLine(data, [&](std::string_view raw) {
         std::string_view t = TrimView(raw);
@@ -145,37 +143,39 @@ bool ParseCustomVariables(std::string_view data, CustVars& vars) {
         CustVar* existing = vars.Item(name);
         if (!existing) pending = true;
         if (value.find('#') != std::string::npos) {
-            platform::Prompts().MsgBox("Error: the '" + name + "' variables contains  the '#' character.\n"
-                                       "The variable won't be added to the list.",
-                                       platform::vbOKOnly, modMain::gAppTitle);
+            notices.push_back({"Error: the '" + name + "' variables contains  the '#' character.\n"
+                               "The variable won't be added to the list.",
+                               platform::vbOKOnly, modMain::gAppTitle});
         } else if (!existing) {
             pending = false;
             vars.Add(name, value, name);
         } else {
             existing->VarValue = value;
-            platform::Prompts().MsgBox("Warning! Duplicate definition overrides variable " + name,
-                                       platform::vbOKOnly | platform::vbInformation, modMain::gAppTitle);
+            notices.push_back({"Warning! Duplicate definition overrides variable " + name,
+                               platform::vbOKOnly | platform::vbInformation, modMain::gAppTitle});
         }
     });
     return pending;
 }
 
-void LoadCustomVariables(const std::string& groom, const std::string& bride) {
+std::vector<Notice> LoadCustomVariables(const std::string& groom, const std::string& bride) {
     auto vars = std::make_shared<CustVars>();
     vars->Add("groom", groom, "groom");
     vars->Add("bride", bride, "bride");
     gCustomVars = vars;
+    std::vector<Notice> notices;
     const std::string path = fsx::ResolvePath(fsx::JoinPath(modMain::gAppPath, "Vars.txt"));
-    if (path.empty()) return;
+    if (path.empty()) return notices;
     std::string data;
     const fsx::ReadStatus status = fsx::ReadTextFile(path, data);
-    if (status == fsx::ReadStatus::OpenFailed) return;
-    bool pending = ParseCustomVariables(data, *vars);
+    if (status == fsx::ReadStatus::OpenFailed) return notices;
+    bool pending = ParseCustomVariables(data, *vars, notices);
     if (status != fsx::ReadStatus::Ok) pending = true;
     if (pending)
-        platform::Prompts().MsgBox(
-            "Some errors were detected while loading custom variables. Please check your VARS.TXT file",
-            platform::vbOKOnly | platform::vbInformation, modMain::gAppTitle);
+        notices.push_back(
+            {"Some errors were detected while loading custom variables. Please check your VARS.TXT file",
+             platform::vbOKOnly | platform::vbInformation, modMain::gAppTitle});
+    return notices;
 }
 
 void ExpandTextInto(std::string_view s, const CustVars& vars, std::string& out) {

@@ -1,13 +1,13 @@
-// Loading a script file into gScript and gIndexEntries, the custom variables
+// Loading a script file for gScript and gIndexEntries, the custom variables
 // from "Vars.txt" into gCustomVars, their expansion into the row texts, and
 // the version check.
 #pragma once
 
 #include <cstdint>
-#include <cstdlib>
-#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/script.h"
 
@@ -17,28 +17,46 @@ namespace modScript {
 // 16 bits.
 inline constexpr std::int32_t kMaxScriptRows = 32767;
 
-// Loads the file named by gScript.sFileName. A missing file (empty name
-// included) leaves no script: sFileName empty, no rows. A file of more than
-// kMaxScriptRows rows is refused with a message and leaves no script either.
-// Any other failure is fatal: "Last Script" is cleared first, the error is
-// shown, then gReleaseForFatalExit and gEndProgram run.
-void LoadScript();
+// A message for the user, shown by the caller in this order: its text,
+// message box style and title.
+struct Notice {
+    std::string text;
+    unsigned style = 0;
+    std::string title;
+};
+
+enum class LoadStatus { Loaded, Missing, TooManyRows, Fatal };
+
+// What LoadScript found; the caller makes it the current script (UseScript).
+struct ScriptLoad {
+    LoadStatus status = LoadStatus::Missing;
+    std::string fileName;              // the path, when loaded
+    std::optional<std::string> title;  // when the name has one (and the file is there)
+    DuzavuzRows rows;                  // when loaded
+    IndexEntries index;                // when loaded
+    Notice notice;                     // what to tell for TooManyRows and Fatal
+};
+
+// Loads the script file at path. A missing file (empty name included) gives
+// Missing; a file of more than kMaxScriptRows rows gives TooManyRows, nothing
+// of it kept; any other failure is Fatal: the program cannot go on.
+ScriptLoad LoadScript(const std::string& path);
+
+// Makes a load the current script: gScript gets its rows and name (empty
+// unless loaded) and its title when it has one, Dirty is cleared; a loaded
+// script also replaces gIndexEntries and starts at row 0. After a failed load
+// the title, the current row and the index stay as they were.
+void UseScript(ScriptLoad&& load);
 
 // gCustomVars = "groom", "bride" (the name boxes' texts), then the lines of
-// "Vars.txt" in the program's folder.
-void LoadCustomVariables(const std::string& groom, const std::string& bride);
+// "Vars.txt" in the program's folder. Returns what the user is to be told.
+std::vector<Notice> LoadCustomVariables(const std::string& groom, const std::string& bride);
 
 // WText of every row from its OriginalText with the custom variables expanded.
 void ExpandCustomVariables();
 
 // Compares "Last Used Version" with the running version and records it when newer.
 void CheckLastUsedVersion();
-
-// Fatal-load hooks. The app sets gReleaseForFatalExit to remove the message
-// hook, unregister the hotkeys and delete the atoms (speech, screenshot, edit
-// box); gEndProgram ends the process at once. Tests replace both.
-inline std::function<void()> gReleaseForFatalExit;
-inline std::function<void()> gEndProgram = [] { std::exit(1); };
 
 // ---- The pure parts, over bytes (used by the loaders, fuzzers and benchmarks).
 
@@ -54,9 +72,10 @@ void SplitDelayPrefix(std::string& line, std::int32_t& delay);
 // is known, when the file holds more than kMaxScriptRows rows.
 bool ParseScript(std::string_view data, DuzavuzRows& rows, IndexEntries& index);
 
-// Applies the lines of a variables file to vars, with the reader's messages.
-// Returns the pending-failure mark (true: the closing notice is due).
-bool ParseCustomVariables(std::string_view data, CustVars& vars);
+// Applies the lines of a variables file to vars; the reader's messages are
+// added to notices. Returns the pending-failure mark (true: the closing
+// notice is due).
+bool ParseCustomVariables(std::string_view data, CustVars& vars, std::vector<Notice>& notices);
 
 // The expanded text of s: "#name#" replaced by the values in vars, one pass,
 // left to right; unknown names stay with their "#" signs.

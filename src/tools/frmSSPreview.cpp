@@ -1,7 +1,5 @@
 #include "tools/frmSSPreview.h"
 
-#include "tools/screenshot.h"
-
 frmSSPreview::frmSSPreview()
     : Form({.name = "frmSSPreview",
             .clientWidth = 10590,
@@ -24,11 +22,19 @@ frmSSPreview::frmSSPreview()
     picScreenShot.onClick = [this] { picScreenShot_Click(); };
 }
 
+void frmSSPreview::ShowShot(const forms::Picture& picture, const std::string& file) {
+    mPicture = picture;
+    mFile = file;
+    Show(forms::vbModal, static_cast<HWND>(nullptr));
+    // The capture is not held once the window is closed.
+    mPicture = {};
+}
+
 void frmSSPreview::Form_Load() {
     mBorderWidth = Width() - picScreenShot.Width();
     mBorderHeight = Height() - picScreenShot.Height();
-    picScreenShot.SetPicture(tools::gShotPicture.image);
-    lblComment.Caption(tools::gLastShotFile);
+    picScreenShot.SetPicture(mPicture);
+    lblComment.Caption(mFile);
     Width(picScreenShot.Width() + mBorderWidth);
     Height(picScreenShot.Height() + mBorderHeight);
     Caption("Vowlark Screenshot - Press Close or click anywhere in the window to exit");

@@ -3,11 +3,17 @@
 // click closes it.
 #pragma once
 
+#include <string>
+
 #include "platform/forms/forms.h"
 
 class frmSSPreview : public forms::Form {
 public:
     frmSSPreview();
+
+    // Shows the picture and the file it is to be saved as, modally and without
+    // owner; returns when the window has closed.
+    void ShowShot(const forms::Picture& picture, const std::string& file);
 
     forms::CommandButton OKButton;
     forms::Label lblComment;
@@ -26,4 +32,7 @@ private:
     // included (twips).
     double mBorderWidth = 0;
     double mBorderHeight = 0;
+    // What this opening shows.
+    forms::Picture mPicture;
+    std::string mFile;
 };

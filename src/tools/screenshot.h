@@ -6,17 +6,14 @@
 #include <cstdint>
 #include <string>
 
-#include "tools/modGDI.h"
-
 namespace tools {
 
 // This run's folder name, fixed by its first screenshot command; "" before.
 inline std::string gShotRunStamp;
 // The number of the next file of this run.
 inline std::int32_t gShotCounter = 0;
-// The latest capture and the file it is (or was meant to be) saved as.
+// The file the latest capture is (or was meant to be) saved as.
 inline std::string gLastShotFile;
-inline modGDI::ShotPicture gShotPicture;
 
 // The menu's, the hotkey's and the "{SS}" row's command. A request that
 // comes while a capture runs is ignored.

@@ -10,6 +10,7 @@
 #include "platform/seam.h"
 #include "tools/frmSSPreview.h"
 #include "tools/hotkey_settings.h"
+#include "tools/modGDI.h"
 #include "tools/shots.h"
 
 namespace tools {
@@ -60,8 +61,7 @@ modGDI::Label CaptionLabel() {
 void Fail(const std::string& why) { platform::Prompts().MsgBox(why, platform::vbCritical, modMain::gAppTitle); }
 
 void ShowPreview(const modGDI::ShotPicture& shot) {
-    gShotPicture = shot;
-    forms::Instance<frmSSPreview>().Show(forms::vbModal, static_cast<HWND>(nullptr));
+    forms::Instance<frmSSPreview>().ShowShot(shot.image, gLastShotFile);
 }
 
 }  // namespace
@@ -113,7 +113,6 @@ void TakeScreenshot() {
     const HWND main = MainForm().Hwnd();
     modGDI::ShotPicture shot = modGDI::CaptureWindowShot(reinterpret_cast<HWND>(game), main, gShotNoBorder,
                                                          CaptionLabel(), gShotPreview ? ShowPreview : nullptr);
-    gShotPicture = shot;
     if (shot.Empty()) {
         Fail("The screenshot could not be saved as " + file + ": the game window could not be captured.");
         return;

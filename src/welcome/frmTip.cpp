@@ -2,8 +2,8 @@
 
 #include <chrono>
 
+#include "mainwindow/integration.h"
 #include "model/modMain.h"
-#include "model/modScript.h"
 #include "platform/fs.h"
 #include "platform/program_resources.h"
 #include "platform/seam.h"
@@ -37,7 +37,7 @@ void frmTip::Form_Load() {
         platform::Prompts().MsgBox("You cannot run two instances of Vowlark at a same time",
                                    platform::vbOKOnly | platform::vbInformation, modMain::gAppTitle);
         mEnding = true;
-        if (modScript::gEndProgram) modScript::gEndProgram();
+        mainwindow::CallHook(mainwindow::gHooks.endProgram, 0);
         return;
     }
 

@@ -84,13 +84,12 @@ void BM_LoadScriptAndVariables(benchmark::State& state) {
     Fixture& f = Data();
     doubles::FakeServices fakes;
     for (auto _ : state) {
-        gScript.sFileName = f.script;
-        modScript::LoadScript();
+        modScript::UseScript(modScript::LoadScript(f.script));
         modScript::LoadCustomVariables("Bob", "Ann");
         modScript::ExpandCustomVariables();
         benchmark::DoNotOptimize(gScript.Rows.Count());
     }
-    if (gScript.Rows.Count() != 32767 || !fakes.prompts.asked.empty()) state.SkipWithError("unexpected load");
+    if (gScript.Rows.Count() != 32767 || !modScript::LoadCustomVariables("Bob", "Ann").empty()) state.SkipWithError("unexpected load");
     state.counters["rows"] = gScript.Rows.Count();
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * f.bytes));
 }

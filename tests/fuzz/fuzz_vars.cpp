@@ -16,7 +16,8 @@ void Check(std::string_view bytes) {
     CustVars vars;
     vars.Add("groom", "", "groom");
     vars.Add("bride", "", "bride");
-    (void)modScript::ParseCustomVariables(bytes, vars);
+    std::vector<modScript::Notice> notices;
+    (void)modScript::ParseCustomVariables(bytes, vars, notices);
     if (vars.Item(1)->VarName != "groom" || vars.Item(2)->VarName != "bride") std::abort();
     for (const CustVar& v : vars) {
         if (v.VarValue.find('#') != std::string::npos) std::abort();

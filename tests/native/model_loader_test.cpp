@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include "doubles/doubles.h"
+#include "mainwindow/integration.h"
+#include "mainwindow/script_open.h"
 #include "model/modMain.h"
 #include "model/modScript.h"
 #include "platform/fs.h"
@@ -22,21 +24,20 @@ protected:
         gScript = DuzavuzScript{};
         gIndexEntries.clear();
         modMain::gAppPath = dir.path();
-        modScript::gReleaseForFatalExit = [this] {
+        mainwindow::gHooks.releaseHotkeysAndHook = [this] {
             released.push_back("Last Script=" + fakes.settings.Get("Options", "Last Script", "<unset>") +
                                " messages=" + std::to_string(fakes.prompts.asked.size()));
         };
-        modScript::gEndProgram = [] { throw ProgramEnded{}; };
+        mainwindow::gHooks.endProgram = [this](int code) {
+            endCode = code;
+            throw ProgramEnded{};
+        };
     }
-    void TearDown() override {
-        modScript::gReleaseForFatalExit = nullptr;
-        modScript::gEndProgram = [] { std::exit(1); };
-    }
+    void TearDown() override { mainwindow::gHooks = {}; }
 
-    void Load(const std::string& path) {
-        gScript.sFileName = path;
-        modScript::LoadScript();
-    }
+    int endCode = -1;
+    // Loaded as the main window loads a script; true when it may go on.
+    bool Load(const std::string& path) { return mainwindow::OpenScript(path); }
     // Loads data from a file of that name; true when the program ended.
     bool LoadBytes(const std::string& data, const std::string& name = "Test.txt") {
         try {
@@ -61,6 +62,7 @@ protected:
         // does not load the same file again.
         EXPECT_EQ(released, std::vector<std::string>{"Last Script= messages=1"});
         EXPECT_EQ(gScript.sFileName, "");
+        EXPECT_EQ(endCode, 1);
     }
 };
 
@@ -236,7 +238,7 @@ TEST_F(Loader, AMissingFileLeavesNoScriptAndSaysNothing) {
                              std::string("/no/such/dir/x.txt"), std::string("bad\0name.txt", 12)}) {
         gScript.Rows = {DuzavuzRow{}};
         gScript.Dirty = true;
-        Load(path);
+        EXPECT_TRUE(Load(path));
         EXPECT_EQ(gScript.sFileName, "");
         EXPECT_TRUE(gScript.Rows.empty());
         EXPECT_FALSE(gScript.Dirty);
@@ -273,11 +275,47 @@ TEST_F(Loader, AFileThatFailsWhileReadEndsTheProgram) {
 }
 
 TEST_F(Loader, WithoutEndHookTheLoadReturnsWithNoScript) {
-    modScript::gEndProgram = nullptr;
-    modScript::gReleaseForFatalExit = [] { throw std::runtime_error("release failed"); };
-    Load(dir.Write("Vows.scr", "Hi"));
+    mainwindow::gHooks.endProgram = nullptr;
+    mainwindow::gHooks.releaseHotkeysAndHook = [] { throw std::runtime_error("release failed"); };
+    // The caller still learns that it must not go on.
+    EXPECT_FALSE(Load(dir.Write("Vows.scr", "Hi")));
     EXPECT_EQ(gScript.sFileName, "");
     EXPECT_EQ(fakes.prompts.asked.size(), 1u);
+}
+
+TEST_F(Loader, TheLoadOnlyReportsWhatItFoundAndChangesNothing) {
+    using modScript::LoadStatus;
+    gScript.sFileName = "current";
+    gScript.Rows = {DuzavuzRow{}};
+    std::string tooMany;
+    for (int i = 0; i <= modScript::kMaxScriptRows; ++i) tooMany += "x\r\n";
+    struct Case {
+        std::string path;
+        LoadStatus status;
+        std::optional<std::string> title;
+        int rows;
+        unsigned style;
+    } cases[] = {
+        {dir.Path("Missing.txt"), LoadStatus::Missing, std::nullopt, 0, 0},
+        {dir.Write("Vows.txt", "@!Vows\r\nI do.\r\n"), LoadStatus::Loaded, "Vows", 2, 0},
+        {dir.Write("Huge.txt", tooMany), LoadStatus::TooManyRows, "Huge", 0, platform::vbOKOnly | platform::vbExclamation},
+        {dir.Write("Vows.scr", "Hi"), LoadStatus::Fatal, std::nullopt, 0, platform::vbOKOnly | platform::vbCritical},
+    };
+    for (const Case& c : cases) {
+        const modScript::ScriptLoad r = modScript::LoadScript(c.path);
+        EXPECT_EQ(r.status, c.status) << c.path;
+        EXPECT_EQ(r.title, c.title) << c.path;
+        EXPECT_EQ(r.rows.Count(), c.rows) << c.path;
+        EXPECT_EQ(r.index.Count(), c.rows > 0 ? 1 : 0) << c.path;
+        EXPECT_EQ(r.fileName, c.status == LoadStatus::Loaded ? c.path : "") << c.path;
+        EXPECT_EQ(r.notice.style, c.style) << c.path;
+        EXPECT_EQ(r.notice.text.empty(), c.style == 0) << c.path;
+    }
+    EXPECT_EQ(gScript.sFileName, "current");
+    EXPECT_EQ(gScript.Rows.Count(), 1);
+    EXPECT_TRUE(fakes.prompts.asked.empty());
+    EXPECT_TRUE(fakes.settings.writes.empty());
+    EXPECT_TRUE(released.empty());
 }
 
 TEST_F(Loader, LongAndOddLinesLoadWhole) {

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "doubles/doubles.h"
+#include "mainwindow/script_open.h"
 #include "model/modMain.h"
 #include "model/modScript.h"
 #include "platform/fs.h"
@@ -32,7 +33,7 @@ protected:
 
 TEST_F(CustomVariables, ReadsTheFileAfterGroomAndBride) {
     fsx::CopyFileTo(std::string(VOWLARK_FIXTURES) + "/model/Vars.txt", dir.Path("Vars.txt"), true);
-    modScript::LoadCustomVariables("", "Ann");
+    mainwindow::Tell(modScript::LoadCustomVariables("", "Ann"));
 
     std::vector<std::string> names;
     for (auto& v : *gCustomVars) names.push_back(v.VarName);
@@ -68,7 +69,7 @@ TEST_F(CustomVariables, TheClosingNoticeFollowsTheLastUnknownNameWithAHash) {
     for (auto& c : cases) {
         fakes.prompts.asked.clear();
         dir.Write("VARS.TXT", c.file);
-        modScript::LoadCustomVariables("", "");
+        mainwindow::Tell(modScript::LoadCustomVariables("", ""));
         int hashErrors = 0;
         bool notice = false;
         for (auto& m : fakes.prompts.Messages()) {
@@ -83,26 +84,26 @@ TEST_F(CustomVariables, TheClosingNoticeFollowsTheLastUnknownNameWithAHash) {
 
 TEST_F(CustomVariables, NoFileMeansOnlyTheNamesAndNoMessage) {
     gCustomVars->Add("stale", "x", "stale");
-    modScript::LoadCustomVariables("Bob", "Ann");
+    mainwindow::Tell(modScript::LoadCustomVariables("Bob", "Ann"));
     EXPECT_EQ(gCustomVars->Count(), 2);
     EXPECT_EQ(Value("groom"), "Bob");
     EXPECT_EQ(Value("stale"), "<none>");
     ::mkdir(dir.Path("Vars.txt").c_str(), 0755);  // a folder of that name
-    modScript::LoadCustomVariables("Bob", "Ann");
+    mainwindow::Tell(modScript::LoadCustomVariables("Bob", "Ann"));
     EXPECT_EQ(gCustomVars->Count(), 2);
     EXPECT_TRUE(fakes.prompts.asked.empty());
 }
 
 TEST_F(CustomVariables, AFileThatFailsWhileReadGivesTheNotice) {
     if (::symlink("/proc/self/mem", dir.Path("Vars.txt").c_str()) != 0) GTEST_SKIP() << "no /proc";
-    modScript::LoadCustomVariables("Bob", "Ann");
+    mainwindow::Tell(modScript::LoadCustomVariables("Bob", "Ann"));
     EXPECT_EQ(gCustomVars->Count(), 2);
     EXPECT_EQ(fakes.prompts.Messages(), std::vector<std::string>{kNotice});
 }
 
 TEST_F(CustomVariables, BinaryBytesInTheFileAreHarmless) {
     dir.Write("Vars.txt", std::string("\0=\0\r\nk\0=v\0\rx=\xff\xfe", 15));
-    modScript::LoadCustomVariables("", "");
+    mainwindow::Tell(modScript::LoadCustomVariables("", ""));
     // NULs dropped: "=" is ignored, "k=v" and "x=..." count.
     EXPECT_EQ(gCustomVars->Count(), 4);
     EXPECT_EQ(Value("k"), "v");
@@ -111,7 +112,7 @@ TEST_F(CustomVariables, BinaryBytesInTheFileAreHarmless) {
 
 TEST_F(CustomVariables, AByteOrderMarkIsNoPartOfTheFirstName) {
     dir.Write("Vars.txt", "\xEF\xBB\xBF" "Church=St. Mary\r\nCaf\xC3\xA9=open\r\n");
-    modScript::LoadCustomVariables("", "");
+    mainwindow::Tell(modScript::LoadCustomVariables("", ""));
     EXPECT_EQ(Value("Church"), "St. Mary");
     EXPECT_EQ(Value("Caf\xE9"), "open");
     EXPECT_TRUE(fakes.prompts.asked.empty());
@@ -148,9 +149,8 @@ TEST(ExpandText, ReplacesKnownNamesInOnePassLeftToRight) {
 
 TEST_F(CustomVariables, ExpansionWritesEveryRowButCommentsKeepTheirText) {
     dir.Write("Vows.txt", "#groom# and #bride#\r\n@#groom#\r\n&#bride#\r\n#church#\r\n");
-    gScript.sFileName = dir.Path("Vows.txt");
-    modScript::LoadScript();
-    modScript::LoadCustomVariables("Bob", "Ann");
+    modScript::UseScript(modScript::LoadScript(dir.Path("Vows.txt")));
+    mainwindow::Tell(modScript::LoadCustomVariables("Bob", "Ann"));
     modScript::ExpandCustomVariables();
     auto& rows = gScript.Rows;
     EXPECT_EQ(rows.Item(1).WText, "Bob and Ann");

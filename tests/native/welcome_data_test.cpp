@@ -8,6 +8,7 @@
 
 #include "base/text.h"
 #include "doubles/doubles.h"
+#include "mainwindow/script_open.h"
 #include "mainwindow/speech_rules.h"
 #include "model/modMain.h"
 #include "model/modScript.h"
@@ -110,7 +111,9 @@ TEST(ShippedData, VariablesFileLoadsWithoutAnyMessage) {
     CustVars vars;
     vars.Add("groom", "", "groom");
     vars.Add("bride", "", "bride");
-    EXPECT_FALSE(modScript::ParseCustomVariables(Bytes(path), vars));
+    std::vector<modScript::Notice> notices;
+    EXPECT_FALSE(modScript::ParseCustomVariables(Bytes(path), vars, notices));
+    mainwindow::Tell(notices);
     EXPECT_TRUE(fakes.prompts.asked.empty());
     EXPECT_GT(vars.Count(), 2);
 }
@@ -127,7 +130,8 @@ TEST(ShippedData, SampleScriptsUseEveryFeatureCorrectly) {
     CustVars custom;
     custom.Add("groom", "Aldric", "groom");
     custom.Add("bride", "Mirelle", "bride");
-    modScript::ParseCustomVariables(Bytes(Path("Vars.txt")), custom);
+    std::vector<modScript::Notice> notices;
+    modScript::ParseCustomVariables(Bytes(Path("Vars.txt")), custom, notices);
 
     for (const auto& script : scripts) {
         SCOPED_TRACE(script);

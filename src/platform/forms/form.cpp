@@ -450,7 +450,8 @@ void Form::Show(int modal, Form* owner) {
 
 void Form::Show(int modal, HWND owner) {
     if (!hwnd_) Load();
-    if (!hwnd_) return;
+    // Once the program is ending (perhaps asked by this load) nothing shows.
+    if (!hwnd_ || EndRequested()) return;
     HWND o = owner;
     if (!o && !s_.showInTaskbar) o = detail::HiddenOwner();
     if (reinterpret_cast<HWND>(GetWindowLongPtrA(hwnd_, GWLP_HWNDPARENT)) != o)

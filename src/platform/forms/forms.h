@@ -1567,6 +1567,12 @@ bool PreTranslate(MSG& msg);
 void DoEvents();
 // Runs messages until WM_QUIT or until no form is loaded; returns the exit code.
 int RunMessageLoop();
+// Ends the program through the message loop: posts the quit with exitCode,
+// which modal loops pass on and RunMessageLoop returns. No form unloads, and
+// none is shown any more. The caller returns normally after asking.
+void EndProgram(int exitCode);
+// True once EndProgram was asked for.
+bool EndRequested();
 
 // A string resource of the program's own file (language 1033); "" when it is missing.
 std::string LoadResString(int id);

@@ -384,6 +384,17 @@ void DoEvents() {
     }
 }
 
+namespace {
+bool gEndRequested = false;
+}
+
+void EndProgram(int exitCode) {
+    gEndRequested = true;
+    PostQuitMessage(exitCode);
+}
+
+bool EndRequested() { return gEndRequested; }
+
 int RunMessageLoop() {
     auto anyLoaded = [] {
         for (Form* f : AllForms())

@@ -593,6 +593,37 @@ TEST_F(Browser, AFailedLoadLeavesTheMainWindowAsAtStartUp) {
     }
 }
 
+// A script that exists but cannot be read ends the program: told, released,
+// ended with code 1, and the browser does nothing more (no unload, no option
+// changed).
+TEST_F(Browser, AFileThatCannotBeReadEndsTheProgramAndTheBrowserStops) {
+    const std::string locked = mine + "\\Locked.txt";
+    MakeFile(locked, "Hello\r\n");
+    fx.settings.Set("Options", "Last Script", locked);
+    Open();
+    main().MOptionsTranslate.onClick();
+    OpenBrowser();
+    SelectFolder(mine);
+    ClickItem(0);
+    ASSERT_EQ(Status(), locked);
+    std::vector<std::string> calls;
+    mainwindow::gHooks.releaseHotkeysAndHook = [&] { calls.push_back("release"); };
+    mainwindow::gHooks.endProgram = [&](int code) { calls.push_back("end " + std::to_string(code)); };
+    HANDLE lock = CreateFileA(locked.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(lock, INVALID_HANDLE_VALUE);
+    b().MEditLoad.onClick();
+    CloseHandle(lock);
+    EXPECT_EQ(fx.prompts.Messages(), std::vector<std::string>{"Error while reading Script file. Aborting execution."});
+    EXPECT_EQ(calls, (std::vector<std::string>{"release", "end 1"}));
+    EXPECT_EQ(fx.settings.Get("Options", "Last Script", "<unset>"), "");
+    EXPECT_EQ(gScript.sFileName, "");
+    EXPECT_TRUE(b().Loaded());
+    EXPECT_TRUE(main().MOptionsTranslate.Checked());
+    mainwindow::gHooks.releaseHotkeysAndHook = nullptr;
+    b().Unload();
+    main().Unload();
+}
+
 TEST_F(Browser, JournalImportAsksForTheFileThenRebuildsTheTree) {
     OpenBrowser();
     SelectFolder(classic);

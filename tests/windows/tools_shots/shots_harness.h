@@ -53,7 +53,6 @@ protected:
     void TearDown() override {
         if (forms::Instance<frmSSPreview>().Loaded()) forms::Instance<frmSSPreview>().Unload();
         tools::ResetScreenshotRun();
-        tools::gShotPicture = {};
         tools::gLastShotFile.clear();
         ToolsTest::TearDown();
     }

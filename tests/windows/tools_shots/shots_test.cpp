@@ -354,9 +354,7 @@ TEST_F(Shots, AThousandShotsLeaveTheGdiObjectCountWhereItStarted) {
                 fsx::RemoveFile(fsx::JoinPath(RunDir(), f));
         }
     }
-    tools::gShotPicture = {};
     formtest::Pump();
-    // The first shot's picture was held then and is gone now.
     EXPECT_LE(gdicount::GdiObjects(), start);
     EXPECT_GE(gdicount::GdiObjects() + 1, start);
     EXPECT_EQ(tools::gShotCounter, 1000);

@@ -75,6 +75,7 @@ TEST(StartUp, FirstRunGoesThroughTipAndWelcomeToTheMainWindowAndRefusesASecondCo
     EXPECT_FALSE(EverShown("Vowlark - Tip of the Day", second.pid()));
     e2e::ClickAsync(e2e::FindChild(box, "Button", "OK"));
     EXPECT_TRUE(second.Wait(kWait));
+    EXPECT_EQ(second.ExitCode(), 0u);
     EXPECT_TRUE(first.Running());
 
     CloseProgram(first, main);
@@ -91,6 +92,40 @@ TEST(StartUp, TipsOffAndWelcomeSeenStartStraightAtTheMainWindow) {
     EXPECT_FALSE(EverShown("Vowlark release notes", p.pid()));
     EXPECT_EQ(e2e::ReadSetting("Options", "Show Tips at Startup"), "0");
     CloseProgram(p, main);
+}
+
+// A stored script that cannot be read: the error, then the program ends with
+// code 1 before its main window ever shows, and forgets the script.
+TEST(StartUp, AScriptThatCannotBeReadEndsTheProgramBeforeItsMainWindow) {
+    const std::string dir = vwk::MakeTempDir("vowlark_fatal_" + std::to_string(GetCurrentProcessId()));
+    const std::string script = dir + "\\Vows.scr";  // no ".TXT" in the name: no title
+    {
+        HANDLE f = CreateFileA(script.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+        ASSERT_NE(f, INVALID_HANDLE_VALUE);
+        CloseHandle(f);
+    }
+    vwk::FreshSettings(script);
+    e2e::Process p = StartProgram();
+    HWND box = e2e::WaitForWindow("#32770", "Application error", kWait, p.pid());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(e2e::MessageBoxText(box), "Error while reading Script file. Aborting execution.");
+    EXPECT_EQ(e2e::ReadSetting("Options", "Last Script"), "");
+    EXPECT_FALSE(EverShown("Vowlark", p.pid()));
+    e2e::ClickAsync(e2e::FindChild(box, "Button", "OK"));
+    bool mainShown = false;
+    EXPECT_TRUE(e2e::WaitUntil(
+        [&] {
+            mainShown = mainShown || EverShown("Vowlark", p.pid());
+            return !p.Running();
+        },
+        kWait, 1))
+        << "the program did not end";
+    EXPECT_FALSE(mainShown);
+    EXPECT_EQ(p.ExitCode(), 1u);
+    // Its shut-down did not run: nothing of the main window was saved.
+    EXPECT_EQ(e2e::ReadSetting("Options", "X Position"), std::nullopt);
+    DeleteFileA(script.c_str());
+    RemoveDirectoryA(dir.c_str());
 }
 
 }  // namespace

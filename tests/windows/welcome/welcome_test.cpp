@@ -13,7 +13,7 @@
 #include "doubles/doubles.h"
 #include "welcome/closing.h"
 #include "model/modMain.h"
-#include "model/modScript.h"
+#include "mainwindow/integration.h"
 #include "platform/forms/forms.h"
 #include "welcome/frmIntro.h"
 #include "welcome/frmTip.h"
@@ -44,8 +44,11 @@ protected:
         welcome::gShowMainWindow = [this] { ++mainShown; };
         welcome::gShowAboutBox = [this] { ++aboutShown; };
         welcome::gShowCredits = [this] { ++creditsShown; };
-        savedEnd_ = modScript::gEndProgram;
-        modScript::gEndProgram = [this] { ++ended; };
+        savedEnd_ = mainwindow::gHooks.endProgram;
+        mainwindow::gHooks.endProgram = [this](int code) {
+            ++ended;
+            endCode = code;
+        };
     }
     void TearDown() override {
         welcome::gShowMainWindow = nullptr;
@@ -57,7 +60,7 @@ protected:
         welcome::ReleaseInstanceMark();
         welcome::gShowAboutBox = nullptr;
         welcome::gShowCredits = nullptr;
-        modScript::gEndProgram = savedEnd_;
+        mainwindow::gHooks.endProgram = savedEnd_;
         modMain::gAppPath = savedPath_;
         std::error_code ec;
         std::filesystem::remove_all(dir_, ec);
@@ -87,12 +90,12 @@ protected:
     }
 
     doubles::FakeServices fakes;
-    int mainShown = 0, aboutShown = 0, creditsShown = 0, ended = 0;
+    int mainShown = 0, aboutShown = 0, creditsShown = 0, ended = 0, endCode = -1;
 
 private:
     std::filesystem::path dir_;
     std::string savedPath_;
-    std::function<void()> savedEnd_;
+    std::function<void(int)> savedEnd_;
 };
 
 int TipIndex(const std::string& shown) {
@@ -244,6 +247,7 @@ TEST_F(WelcomeWindows, TipSecondCopyIsRefusedAndEndsTheProgram) {
     EXPECT_EQ(fakes.prompts.asked[0].style, platform::vbOKOnly | platform::vbInformation);
     EXPECT_EQ(fakes.prompts.asked[0].title, "Vowlark");
     EXPECT_EQ(ended, 1);
+    EXPECT_EQ(endCode, 0);
     EXPECT_FALSE(tip.Visible());
     EXPECT_TRUE(fakes.settings.writes.empty());
     if (tip.Loaded()) tip.Unload();
