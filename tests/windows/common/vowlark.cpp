@@ -117,8 +117,8 @@ HWND OpenBrowser(HWND main, DWORD pid) {
     return e2e::WaitForWindow("", "Vowlark Script Browser", kWait, pid);
 }
 
-::testing::AssertionResult LoadFromBrowser(HWND browser, DWORD pid, const std::string& category,
-                                           const std::string& script, const std::string& path) {
+::testing::AssertionResult SelectInBrowser(HWND browser, const std::string& category, const std::string& script,
+                                           const std::string& path) {
     HWND tree = e2e::FindChild(browser, "SysTreeView32");
     HWND list = e2e::FindChild(browser, "SysListView32");
     HWND status = e2e::FindChild(browser, "msctls_statusbar32");
@@ -127,6 +127,12 @@ HWND OpenBrowser(HWND main, DWORD pid) {
     TypeKeys(list, script);
     if (!e2e::WaitUntil([&] { return e2e::GetText(status) == path; }, kWait))
         return ::testing::AssertionFailure() << "the status bar shows " << e2e::GetText(status);
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult LoadFromBrowser(HWND browser, DWORD pid, const std::string& category,
+                                           const std::string& script, const std::string& path) {
+    if (auto selected = SelectInBrowser(browser, category, script, path); !selected) return selected;
     if (!ChooseMenuItem(browser, pid, 'E', 'L')) return ::testing::AssertionFailure() << "no Edit menu";
     if (!e2e::WaitGone(browser, kWait)) return ::testing::AssertionFailure() << "Load left the browser open";
     return ::testing::AssertionSuccess();

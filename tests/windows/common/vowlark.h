@@ -64,7 +64,10 @@ void TypeKeys(HWND w, const std::string& text);
 HWND OpenBrowser(HWND main, DWORD pid);
 // In the open browser, by the keys a user would press: the category's name
 // typed into the tree, the script's name into the list, until the status bar
-// shows `path`; then Edit > Load Selected Script. True once the browser has
+// shows `path`; a failure says what went wrong.
+::testing::AssertionResult SelectInBrowser(HWND browser, const std::string& category, const std::string& script,
+                                           const std::string& path);
+// The same, then Edit > Load Selected Script. True once the browser has
 // closed; a failure says what went wrong.
 ::testing::AssertionResult LoadFromBrowser(HWND browser, DWORD pid, const std::string& category,
                                            const std::string& script, const std::string& path);

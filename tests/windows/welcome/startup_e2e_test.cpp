@@ -128,4 +128,45 @@ TEST(StartUp, AScriptThatCannotBeReadEndsTheProgramBeforeItsMainWindow) {
     RemoveDirectoryA(dir.c_str());
 }
 
+// The same from the browser's Load: the browser's modal wait gives way and the
+// program ends with code 1, its shut-down not run.
+TEST(StartUp, AScriptThatCannotBeReadFromTheBrowserEndsTheProgram) {
+    const std::string name = "Locked " + std::to_string(GetCurrentProcessId());
+    const std::string file = e2e::BinDir() + "\\wedscripts\\My Scripts\\" + name + ".txt";
+    struct Remove {
+        std::string path;
+        HANDLE lock = INVALID_HANDLE_VALUE;
+        ~Remove() {
+            if (lock != INVALID_HANDLE_VALUE) CloseHandle(lock);
+            DeleteFileA(path.c_str());
+        }
+    } remove{file};
+    {
+        HANDLE f = CreateFileA(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+        ASSERT_NE(f, INVALID_HANDLE_VALUE);
+        DWORD written = 0;
+        WriteFile(f, "Hello\r\n", 7, &written, nullptr);
+        CloseHandle(f);
+    }
+    vwk::FreshSettings("");
+    e2e::Process p = StartProgram();
+    HWND main = vwk::WaitForMainWindow(p.pid());
+    ASSERT_NE(main, nullptr);
+    HWND browser = vwk::OpenBrowser(main, p.pid());
+    ASSERT_NE(browser, nullptr);
+    ASSERT_TRUE(vwk::SelectInBrowser(browser, "My Scripts", name, file));
+    // Listed, but no longer readable.
+    remove.lock = CreateFileA(file.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(remove.lock, INVALID_HANDLE_VALUE);
+    ASSERT_TRUE(vwk::ChooseMenuItem(browser, p.pid(), 'E', 'L'));
+    HWND box = e2e::WaitForWindow("#32770", "Application error", kWait, p.pid());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(e2e::MessageBoxText(box), "Error while reading Script file. Aborting execution.");
+    e2e::ClickAsync(e2e::FindChild(box, "Button", "OK"));
+    ASSERT_TRUE(p.Wait(kWait)) << "the program did not end";
+    EXPECT_EQ(p.ExitCode(), 1u);
+    EXPECT_EQ(e2e::ReadSetting("Options", "Last Script"), "");
+    EXPECT_EQ(e2e::ReadSetting("Options", "X Position"), std::nullopt);
+}
+
 }  // namespace
