@@ -89,6 +89,26 @@ TEST_F(MainWindowTest, StartsWithDefaultsWhenNothingIsStored) {
     for (auto& w : fx.settings.writes) EXPECT_EQ(std::get<2>(w), "Last Used Version");
 }
 
+// The end asked for by an unreadable script is the last thing the load does:
+// no variables read (their warning would show), no hotkeys, no screenshot run.
+TEST_F(MainWindowTest, AScriptThatCannotBeReadIsTheLastStepOfTheLoad) {
+    WriteFile("Vars.txt", {"groom=Bob"});
+    fx.settings.Set("Options", "Last Script", WriteScript({"Hello"}, "Vows.scr"));
+    std::vector<std::string> calls;
+    auto& h = mainwindow::gHooks;
+    h.readHotkeyAndScreenshotSettings = [&] { calls.push_back("hotkey settings"); };
+    h.registerHotkeysAndHook = [&](platform::WindowHandle) { calls.push_back("register"); };
+    h.resetScreenshotRun = [&] { calls.push_back("shots"); };
+    h.releaseHotkeysAndHook = [&] { calls.push_back("release"); };
+    h.endProgram = [&](int code) { calls.push_back("end " + std::to_string(code)); };
+    main().Load();
+    EXPECT_EQ(calls, (std::vector<std::string>{"release", "end 1"}));
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Error while reading Script file. Aborting execution."});
+    EXPECT_EQ(fx.settings.Get("Options", "Last Script", "<unset>"), "");
+    EXPECT_EQ(main().lstDuzavuz.ListCount(), 0);
+    h.releaseHotkeysAndHook = nullptr;
+}
+
 TEST_F(MainWindowTest, MenuTreeShowsEveryItemButTheHiddenOnes) {
     auto& f = Open();
     HMENU bar = f.MenuHandle();
