@@ -1,7 +1,6 @@
 // The program: services, windows wired to each other, the tip window first,
 // then the message loop until the main window has closed.
 #include <windows.h>
-#include <commctrl.h>
 
 #include <string>
 
@@ -43,14 +42,8 @@ void WireWindows() {
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     modMain::gAppPath = ExeFolder();
-    platform::win32::InstallWin32Services();
-
-    INITCOMMONCONTROLSEX icc{sizeof icc, ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES | ICC_TAB_CLASSES |
-                                             ICC_BAR_CLASSES | ICC_LISTVIEW_CLASSES | ICC_TREEVIEW_CLASSES};
-    InitCommonControlsEx(&icc);
-
-    // Every wait of the program goes through the forms' key handling.
-    platform::win32::SetMessageFilter(&forms::PreTranslate);
+    // Every wait of the program goes through the toolkit's pump.
+    platform::win32::InstallWin32Services(&forms::DoEvents);
     mainwindow::InstallFormServices();
     WireWindows();
 

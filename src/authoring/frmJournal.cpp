@@ -5,6 +5,7 @@
 #include "authoring/journal.h"
 #include "base/text.h"
 #include "model/modMain.h"
+#include "model/modSpeech.h"
 #include "model/my_scripts.h"
 #include "platform/fs.h"
 #include "platform/seam.h"
@@ -36,20 +37,21 @@ void frmJournal::Form_Load() {
     Caption("Import EF Journal (" + mJournalFile + ")");
     StatusBar.SimpleText("Please type the character name exactly as it appears in the EF journal");
     mStopRequested = false;
-    mImporting = false;
     mCloseWhenDone = false;
 }
 
+bool frmJournal::Importing() { return modSpeech::TypingSession::Holds(modSpeech::Work::Import); }
+
 // Closing while the import runs stops it; the window goes once the loop has ended.
 void frmJournal::Form_QueryUnload(int& cancel, int /*unloadMode*/) {
-    if (!mImporting) return;
+    if (!Importing()) return;
     mStopRequested = true;
     mCloseWhenDone = true;
     cancel = 1;
 }
 
 void frmJournal::UpdateOKButton() {
-    OKButton.Enabled(!mImporting && !text::Trim(txtCharName.Text()).empty() &&
+    OKButton.Enabled(!Importing() && !text::Trim(txtCharName.Text()).empty() &&
                      !text::Trim(txtScriptName.Text()).empty());
 }
 
@@ -65,16 +67,16 @@ void frmJournal::cmdStop_Click() {
     CancelButton.Enabled(true);
 }
 
-// One import at a time: the boxes and OK stay disabled while the loop runs.
-void frmJournal::Importing(bool on) {
-    mImporting = on;
+// The boxes and OK stay disabled while the loop runs.
+void frmJournal::LockBoxes(bool on) {
     txtCharName.Enabled(!on);
     txtScriptName.Enabled(!on);
     UpdateOKButton();
 }
 
 void frmJournal::OKButton_Click() {
-    if (mImporting) return;
+    // One import at a time.
+    if (Importing()) return;
     auto& prompts = platform::Prompts();
     mStopRequested = false;
     CancelButton.Enabled(false);
@@ -105,21 +107,28 @@ void frmJournal::OKButton_Click() {
     }
 
     std::vector<std::string> rows;
-    Importing(true);
-    // Every progress point shows its count, but processes messages only when a
-    // few milliseconds have passed since it last did: under Wine that costs far
-    // more than the twenty rows themselves, and the window answers just as well.
-    auto& clock = platform::Clock();
-    const auto total = static_cast<std::int32_t>(lines.size());
-    std::uint32_t lastPump = clock.TickCount() - kPumpEveryMs;
-    const journal::Counts counts = journal::Import(lines, character, mStopRequested, [&](std::int32_t read) {
-        StatusBar.SimpleText(journal::ProgressText(read));
-        if (read == total || clock.TickCount() - lastPump >= kPumpEveryMs) {
-            lastPump = clock.TickCount();
-            clock.DoEvents();
-        }
-    }, rows);
-    Importing(false);
+    journal::Counts counts;
+    bool closing = false;  // the program, while the loop ran
+    {
+        const modSpeech::TypingGuard importing(modSpeech::Work::Import);
+        LockBoxes(true);
+        // Every progress point shows its count, but processes messages only when a
+        // few milliseconds have passed since it last did: under Wine that costs far
+        // more than the twenty rows themselves, and the window answers just as well.
+        auto& clock = platform::Clock();
+        const auto total = static_cast<std::int32_t>(lines.size());
+        std::uint32_t lastPump = clock.TickCount() - kPumpEveryMs;
+        counts = journal::Import(lines, character, mStopRequested, [&](std::int32_t read) {
+            StatusBar.SimpleText(journal::ProgressText(read));
+            if (read == total || clock.TickCount() - lastPump >= kPumpEveryMs) {
+                lastPump = clock.TickCount();
+                // The program closing stops the import as the Stop button does.
+                if (!modSpeech::TypingSession::Pump()) mStopRequested = true;
+            }
+        }, rows);
+        closing = modSpeech::TypingSession::Closing();
+    }
+    LockBoxes(false);
 
     // A stopped import keeps the rows it found, as a script of its own.
     if (!myscripts::WriteNewScript(target, rows, texts)) {
@@ -128,7 +137,7 @@ void frmJournal::OKButton_Click() {
     }
     if (counts.stopped) {
         StatusBar.SimpleText("Aborted. Stop button pressed.");
-        if (mCloseWhenDone) Unload();
+        if (mCloseWhenDone || closing) Unload();
         return;
     }
     prompts.MsgBox(journal::DoneText(counts.rowsWritten, character, scriptName), platform::vbOKOnly,

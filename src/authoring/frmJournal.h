@@ -41,8 +41,8 @@ private:
     void CancelButton_Click();
     void cmdStop_Click();
     void OKButton_Click();
-    void Importing(bool on);
+    void LockBoxes(bool on);
+    static bool Importing();
 
-    bool mImporting = false;
     bool mCloseWhenDone = false;
 };

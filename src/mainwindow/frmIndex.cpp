@@ -39,7 +39,7 @@ void frmIndex::SelectIndex() {
     const int line = lstIndex.ListIndex();
     if (line < 0) return;
     const IndexEntry* entry = gIndexEntries.Find(line + 1);
-    if (!entry) return;
+    if (!entry || MainForm().RefuseScriptChange()) return;
     MainForm().lstDuzavuz.ListIndex(entry->ScriptPointer - 1);
 }
 

@@ -13,6 +13,7 @@
 #include "mainwindow/script_open.h"
 #include "mainwindow/speech_rules.h"
 #include "mainwindow/tiny_layout.h"
+#include "mainwindow/typing_report.h"
 #include "mainwindow/unattended.h"
 #include "model/modMain.h"
 #include "model/modScript.h"
@@ -195,6 +196,24 @@ frmVowlark::frmVowlark()
     txtGroom.onLostFocus = [this] { txtGroom_LostFocus(); };
     txtBride.onLostFocus = [this] { txtBride_LostFocus(); };
     cmdBrowse.onClick = [this] { MFileScript_Click(); };
+    // While a line is spoken, the list's own clicks and keys would move in
+    // the script under it.
+    mScriptInputLock = std::make_unique<forms::MessageFilterScope>([this](HWND h, UINT msg, WPARAM w, LPARAM) {
+        if (h != lstDuzavuz.Hwnd() || !modSpeech::TypingSession::Holds(modSpeech::Work::Speech)) return false;
+        switch (msg) {
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONDBLCLK:
+        case WM_RBUTTONDOWN:
+        case WM_KEYDOWN:
+            if (msg == WM_KEYDOWN && w == VK_TAB) return false;
+            platform::Prompts().Beep();
+            return true;
+        case WM_CHAR:
+            return w != '\t';
+        default:
+            return false;
+        }
+    });
 
     // Timers.
     tmrPatcch.onTimer = [this] { tmrPatcch_Timer(); };
@@ -389,20 +408,14 @@ void frmVowlark::ApplyPendingNames() {
 }
 
 void frmVowlark::DoSpeechRow(const std::string& text) {
-    // One line at a time: a click, hotkey or tick that arrives inside the wait
-    // or a pop-up of the walk must not start a second line.
-    if (mSpeaking) return;
-    mSpeaking = true;
-    struct Done {
-        frmVowlark& f;
-        ~Done() {
-            f.mSpeaking = false;
-            if (f.mCloseDeferred) {
-                f.mCloseDeferred = false;
-                if (f.Loaded()) PostMessageA(f.Hwnd(), WM_CLOSE, 0, 0);
-            }
-        }
-    } done{*this};
+    // One line at a time, the whole road (line, learning, walk): a click,
+    // hotkey or tick that arrives inside the wait or a pop-up of the walk, or
+    // while another sender types, is refused like a second sender.
+    const modSpeech::TypingGuard speaking(modSpeech::Work::Speech);
+    if (!speaking.Acquired()) {
+        platform::Prompts().Beep();
+        return;
+    }
 
     if (text.empty()) ApplyPendingNames();
     std::string line = text::Trim(text.empty() ? txtNext.Text() : text);
@@ -417,14 +430,18 @@ void frmVowlark::DoSpeechRow(const std::string& text) {
     o.leadInMs = 300;
     o.leadInProcessesMessages = true;
     o.keystrokes = MOptionsTranslate.Checked();
-    o.closing = &mCloseDeferred;
+    o.guard = &speaking;
+    // The script cannot change under the line (those commands are refused
+    // meanwhile); what is learned belongs to the row that was spoken.
+    const std::int32_t spokenRow = gScript.CurrentRow;
     const modSpeech::SendResult sent = modSpeech::SendLine(line, o);
-    // Another sender is typing, or the program is closing: nothing more happens.
+    // The program is closing: nothing more happens.
     if (sent.status == modSpeech::SendResult::Busy || sent.status == modSpeech::SendResult::Stopped) return;
+    mainwindow::ReportSend(sent);
     const bool typed = sent.typed();
     if (typed && MOptionsLearning.Checked()) {
         const std::int32_t d = speechrules::LearnedDelay(sent.started, gLearnStartTicks);
-        if (DuzavuzRow* r = gScript.Rows.Find(gScript.CurrentRow)) r->Delay = d;
+        if (DuzavuzRow* r = gScript.Rows.Find(spokenRow)) r->Delay = d;
         gLearnStartTicks = platform::Clock().TickCount();
         gScript.Dirty = true;
     }
@@ -566,6 +583,8 @@ void frmVowlark::ArrangeLayout() {
 // ---------------------------------------------------------------------------
 // Unattended speech and learning mode.
 
+bool frmVowlark::Speaking() const { return modSpeech::TypingSession::Holds(modSpeech::Work::Speech); }
+
 bool frmVowlark::AutoSpeechOn() const { return tmrSpeak.Enabled() || mAutoPausedByPopup; }
 
 void frmVowlark::StartUnattended(std::int32_t interval) {
@@ -648,6 +667,9 @@ void frmVowlark::tmrLearn_Timer() { lblDebug.Caption(modUnattended::LearnClockTe
 void frmVowlark::NavigateList(int keyCode, int shift) {
     const int n = lstDuzavuz.ListCount();
     if (n <= 0) return;
+    const bool moves = ((keyCode == VK_END || keyCode == VK_HOME) && shift == forms::vbCtrlMask) ||
+                       ((keyCode == VK_UP || keyCode == VK_DOWN) && shift == 0);
+    if (moves && RefuseScriptChange()) return;
     if (keyCode == VK_END && shift == forms::vbCtrlMask) {
         lstDuzavuz.ListIndex(n - 1);
     } else if (keyCode == VK_HOME && shift == forms::vbCtrlMask) {
@@ -691,13 +713,19 @@ void frmVowlark::MFileSaveas_Click() {
     modSaveAs::SaveScriptAs([this](const std::string& name) { txtFile.Text(name); });
 }
 
+bool frmVowlark::RefuseScriptChange() {
+    if (!modSpeech::TypingSession::Holds(modSpeech::Work::Speech)) return false;
+    platform::Prompts().Beep();
+    return true;
+}
+
 void frmVowlark::MFileScript_Click() {
-    if (!SavePromptGoesOn()) return;
+    if (RefuseScriptChange() || !SavePromptGoesOn()) return;
     StepBackAround([] { CallHook(gHooks.showScriptBrowser); }, OnTop);
 }
 
 void frmVowlark::MFileWizard_Click() {
-    if (!SavePromptGoesOn()) return;
+    if (RefuseScriptChange() || !SavePromptGoesOn()) return;
     StepBackAround([] { CallHook(gHooks.showWizard); }, OnTop);
 }
 
@@ -883,7 +911,11 @@ void frmVowlark::Form_Load() {
     // A run starts in the normal layout with nothing pending.
     mGroomChanged = mBrideChanged = false;
     mTinySpeakTop = 0;
-    mEndOfScript = mCloseDeferred = mAutoPausedByPopup = false;
+    mEndOfScript = mAutoPausedByPopup = false;
+    // A close asked for while work was running comes back once it has ended.
+    modSpeech::TypingSession::gCloseWhenDone = [this] {
+        if (Loaded()) PostMessageA(Hwnd(), WM_CLOSE, 0, 0);
+    };
     gTitleBarHidden = false;
     gListReady = false;
     gDynamicVars = std::make_shared<CustVars>();
@@ -938,9 +970,10 @@ void frmVowlark::Form_Activate() {
 }
 
 void frmVowlark::Form_QueryUnload(int& cancel, int /*unloadMode*/) {
-    if (mSpeaking) {
-        // Closing in the middle of a line: close once the line is done.
-        mCloseDeferred = true;
+    if (modSpeech::TypingSession::AnyWork()) {
+        // Closing in the middle of typing, an import or a capture: the work
+        // stops at its next step, and the close comes back then.
+        modSpeech::TypingSession::RequestClose();
         cancel = 1;
         return;
     }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -40,7 +41,10 @@ public:
     // Unattended speech is on (tmrSpeak running, or paused for a pop-up).
     bool AutoSpeechOn() const;
     // DoSpeechRow is running (inside its wait or a pop-up of the walk).
-    bool Speaking() const { return mSpeaking; }
+    bool Speaking() const;
+    // While a line is spoken, commands that load, replace or move in the
+    // script are refused with a beep, like a second sender: true then.
+    bool RefuseScriptChange();
     // Starts unattended speech with a confirmed interval (the dialog's OK).
     void StartUnattended(std::int32_t interval);
     // Special-character translation on or off: its check mark and its label.
@@ -171,9 +175,8 @@ private:
     std::int32_t mSavedHeight = 0;
     std::int32_t mSavedNextTop = 0;
 
-    // Re-entry of the speech road and a close asked for in the middle of it.
-    bool mSpeaking = false;
-    bool mCloseDeferred = false;
+    // Keeps the list's own clicks and keys out while a line is spoken.
+    std::unique_ptr<forms::MessageFilterScope> mScriptInputLock;
     // Unattended speech paused while a pop-up of the walk is open.
     bool mAutoPausedByPopup = false;
 };

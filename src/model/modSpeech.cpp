@@ -1,10 +1,66 @@
 #include "model/modSpeech.h"
 
+#include <algorithm>
+#include <optional>
 #include <string>
 
-#include "model/modMain.h"
-
 namespace modSpeech {
+
+// ---- The session.
+
+namespace {
+
+// A spoken line and the other senders shut each other out; the rest only
+// themselves.
+bool Conflicts(Work running, Work asked) {
+    const auto typing = [](Work w) { return w == Work::Speech || w == Work::Typing; };
+    return running == asked || (typing(running) && typing(asked));
+}
+
+}  // namespace
+
+bool TypingSession::AnyWork() {
+    for (bool h : held_)
+        if (h) return true;
+    return false;
+}
+
+void TypingSession::RequestClose() {
+    if (AnyWork()) closing_ = true;
+}
+
+bool TypingSession::Pump() {
+    if (!platform::Clock().DoEvents()) quit_ = true;
+    return !Closing();
+}
+
+void TypingSession::Released() {
+    if (AnyWork()) return;
+    // A quit stays queued for the message loop, which ends the program; a
+    // close request is carried out now.
+    const bool deferred = closing_ && !quit_;
+    closing_ = quit_ = false;
+    if (deferred && gCloseWhenDone) gCloseWhenDone();
+}
+
+TypingGuard::TypingGuard(Work w) : work_(w), acquired_(true) {
+    for (std::size_t i = 0; i < TypingSession::held_.size(); ++i)
+        if (TypingSession::held_[i] && Conflicts(static_cast<Work>(i), w)) acquired_ = false;
+    if (acquired_) TypingSession::held_[TypingSession::Index(w)] = true;
+}
+
+TypingGuard::~TypingGuard() {
+    if (!acquired_) return;
+    TypingSession::held_[TypingSession::Index(work_)] = false;
+    TypingSession::Released();
+}
+
+std::string StalledMessage(const SendResult& r) {
+    return "The game stopped taking characters: " + std::to_string(r.sent) + " of " + std::to_string(r.length) +
+           " characters of the line were typed.";
+}
+
+// ---- Typing.
 
 namespace {
 
@@ -16,6 +72,9 @@ public:
     Sender(platform::WindowHandle w, const SendOptions& o)
         : w_(w), o_(o), game_(platform::Game()), clock_(platform::Clock()), pumped_(clock_.TickCount()) {}
 
+    // A close asked before the characters start lets the line finish.
+    void TextStarts() { closingAtStart_ = TypingSession::Closing(); }
+
     // Posts one character; while the game refuses it, processes messages and
     // tries again, for kStallMs at most.
     bool Post(unsigned code) {
@@ -23,6 +82,7 @@ public:
         const std::uint32_t since = clock_.TickCount();
         for (;;) {
             Process();
+            if (StopAsked()) return false;
             clock_.Sleep(kRetryMs);
             if (game_.PostChar(w_, code, kRepeatOnce)) return true;
             if (clock_.TickCount() - since >= kStallMs) return false;
@@ -35,14 +95,14 @@ public:
     }
 
     void Process() {
-        clock_.DoEvents();
+        TypingSession::Pump();
         Restart();
     }
     void Restart() { pumped_ = clock_.TickCount(); }
 
-    bool StopAsked(bool closingAtStart) const {
+    bool StopAsked() const {
         if (o_.stop && *o_.stop) return true;
-        return o_.closing && *o_.closing && !closingAtStart;
+        return TypingSession::Closing() && !closingAtStart_;
     }
 
 private:
@@ -51,24 +111,37 @@ private:
     platform::IGameInput& game_;
     platform::IClock& clock_;
     std::uint32_t pumped_;
+    bool closingAtStart_ = false;
 };
 
 SendResult Keystrokes(platform::WindowHandle w, std::string_view text, const SendOptions& o, SendResult r) {
     auto& game = platform::Game();
     // Keystrokes go to whatever window is in front: never to another program.
     auto inFront = [&] { return game.Foreground() == w; };
+    const auto notInFront = [&] { return SendResult{SendResult::NotInFront, 0, text.size(), r.started}; };
+    std::size_t chars = 0;
     if (o.leadingEnter) {
-        if (!inFront()) return {SendResult::NotInFront, 0, r.started};
-        game.SendKeys("{ENTER}");
+        if (!inFront()) return notInFront();
+        if (!game.SendKeys("{ENTER}", chars)) {
+            if (!inFront()) return notInFront();
+            r.status = SendResult::Stalled;
+            return r;
+        }
         if (o.leadInProcessesMessages)
             Pause(o.leadInMs);
         else
             platform::Clock().Sleep(o.leadInMs);
     }
-    if (!inFront()) return {SendResult::NotInFront, 0, r.started};
+    if (!inFront()) return notInFront();
     std::string keys(text);
     if (o.finalEnter) keys += "{ENTER}";
-    if (!game.SendKeys(keys) && !inFront()) return {SendResult::NotInFront, 0, r.started};
+    if (!game.SendKeys(keys, chars)) {
+        if (!inFront()) return notInFront();
+        // The system took fewer keys than it was given: input is blocked.
+        r.status = SendResult::Stalled;
+        r.sent = std::min(chars, text.size());
+        return r;
+    }
     r.sent = text.size();
     return r;
 }
@@ -86,32 +159,32 @@ void Pause(std::uint32_t ms) {
     auto& clock = platform::Clock();
     const std::uint32_t start = clock.TickCount();
     while (clock.TickCount() - start < ms) {
-        clock.DoEvents();
+        TypingSession::Pump();
         clock.Sleep(1);
     }
 }
 
 SendResult SendLine(std::string_view text, const SendOptions& o) {
-    const TypingGuard own;
-    if (!(o.guard ? o.guard->Acquired() : own.Acquired())) {
+    std::optional<TypingGuard> own;
+    if (!o.guard) own.emplace(Work::Typing);
+    if (!(o.guard ? o.guard->Acquired() : own->Acquired())) {
         platform::Prompts().Beep();
-        return {SendResult::Busy};
+        return {SendResult::Busy, 0, text.size()};
     }
     const platform::WindowHandle w = FindGameWindow(o.only3D);
-    if (!w) return {SendResult::NoGameWindow};
+    if (!w) return {SendResult::NoGameWindow, 0, text.size()};
     auto& game = platform::Game();
     auto& clock = platform::Clock();
     if (!o.foregroundEachBatch) game.SetForeground(w);
     SendResult r;
+    r.length = text.size();
     r.started = clock.TickCount();
     if (o.keystrokes) return Keystrokes(w, text, o, r);
 
     Sender s(w, o);
+    // A post that failed because a stop came meanwhile is a stop, not a stall.
     auto stalled = [&] {
-        r.status = SendResult::Stalled;
-        platform::Prompts().MsgBox("The game stopped taking characters: " + std::to_string(r.sent) + " of " +
-                                       std::to_string(text.size()) + " characters of the line were typed.",
-                                   platform::vbExclamation, modMain::gAppTitle);
+        r.status = s.StopAsked() ? SendResult::Stopped : SendResult::Stalled;
         return r;
     };
     if (o.leadingEnter) {
@@ -123,14 +196,14 @@ SendResult SendLine(std::string_view text, const SendOptions& o) {
         // The lead-in wait is the sender's own: the pump clock starts with the text.
         s.Restart();
     }
-    const bool closingAtStart = o.closing && *o.closing;
+    s.TextStarts();
     const unsigned batch = o.batch ? o.batch : 1;
     for (char c : text) {
         if (!s.Post(static_cast<unsigned char>(c))) return stalled();
         ++r.sent;
         if (o.charPauseMs) clock.Sleep(o.charPauseMs);
         if (r.sent % batch == 0) {
-            if (s.StopAsked(closingAtStart)) {
+            if (s.StopAsked()) {
                 r.status = SendResult::Stopped;
                 return r;
             }

@@ -4,7 +4,10 @@
 #pragma once
 
 #include <cstddef>
+#include <array>
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <string_view>
 
 #include "platform/seam.h"
@@ -23,24 +26,58 @@ inline constexpr std::uint32_t kStallMs = 2000;
 // Senders that do not process messages themselves still do at least this often.
 inline constexpr std::uint32_t kPumpMs = 20;
 
-// Held for the lifetime of one send (or of a run of them, as the book
-// writer's write): while one object holds it, no other can.
+// What holds the typing session. A spoken line (the whole speech road: line,
+// learning, walk) and the other senders all type into the game, so each shuts
+// out the rest; an import and a capture each run once at a time beside them.
+enum class Work { Speech, Typing, Import, Capture };
+
+// The program's one typing session: what is running (a sender, an import, a
+// capture), the stop request (gStopTyping) and the close request. Every loop
+// that processes messages pumps through it and goes on only while it says so.
+class TypingSession {
+public:
+    static bool Holds(Work w) { return held_[Index(w)]; }
+    // A spoken line or another sender is typing.
+    static bool Typing() { return Holds(Work::Speech) || Holds(Work::Typing); }
+    static bool AnyWork();
+    // The program is to close: running work ends at its next character or
+    // line, and once the last of it has ended gCloseWhenDone runs.
+    static void RequestClose();
+    static bool Closing() { return closing_ || quit_; }
+    // Processes pending messages; false once the program is closing (a close
+    // asked for meanwhile, or the message loop's quit seen).
+    static bool Pump();
+    // Carries out a close that had to wait for running work (the main window
+    // posts itself its close again).
+    static inline std::function<void()> gCloseWhenDone;
+
+private:
+    friend class TypingGuard;
+    static std::size_t Index(Work w) { return static_cast<std::size_t>(w); }
+    static void Released();
+    static inline std::array<bool, 4> held_{};
+    static inline bool closing_ = false;
+    static inline bool quit_ = false;
+};
+
+// Holds the session for one piece of work (one send, a run of them as the
+// book writer's write, an import, a capture): while one object holds it, no
+// other of a conflicting kind can.
 class TypingGuard {
 public:
-    TypingGuard() : acquired_(!sBusy) { sBusy = true; }
-    ~TypingGuard() {
-        if (acquired_) sBusy = false;
-    }
+    explicit TypingGuard(Work w = Work::Typing);
+    ~TypingGuard();
     TypingGuard(const TypingGuard&) = delete;
     TypingGuard& operator=(const TypingGuard&) = delete;
 
-    // False when another sender is typing: the caller types nothing.
+    // False when conflicting work is running: the caller does nothing.
     bool Acquired() const { return acquired_; }
-    static bool Busy() { return sBusy; }
+    // Someone is typing into the game.
+    static bool Busy() { return TypingSession::Typing(); }
 
 private:
+    Work work_;
     bool acquired_;
-    static inline bool sBusy = false;
 };
 
 struct SendOptions {
@@ -54,10 +91,6 @@ struct SendOptions {
     bool processEachBatch = false;  // process messages after each batch; otherwise every kPumpMs at most
     bool foregroundEachBatch = false;  // bring the window forward after each batch instead of before the text
     const bool* stop = nullptr;     // the send ends at a stop test that finds it set (&gStopTyping)
-    // A close of the program: set while the characters go out, it ends the
-    // send at the next stop test; set before (in the lead-in wait) it lets the
-    // line finish, so the close waits for an ordinary line.
-    const bool* closing = nullptr;
     bool finalEnter = true;
     const TypingGuard* guard = nullptr;  // one the caller holds already
 };
@@ -66,9 +99,13 @@ struct SendResult {
     enum Status { Typed, NoGameWindow, NotInFront, Busy, Stopped, Stalled };
     Status status = Typed;
     std::size_t sent = 0;       // characters of the text that went out, Enters not counted
+    std::size_t length = 0;     // characters of the text
     std::uint32_t started = 0;  // tick count once the window was brought forward
     bool typed() const { return status == Typed; }
 };
+
+// What the window that sent a stalled line tells the user.
+std::string StalledMessage(const SendResult& r);
 
 // The 2D client ("Emberfell") first, then the 3D client ("Emberfell
 // Duskmere"); only3D tries the 3D class alone. 0 when none runs.
@@ -79,8 +116,11 @@ void Pause(std::uint32_t ms);
 
 // One WM_CHAR per character (its ANSI code, lParam 1), then Enter. A refused
 // post is retried while messages are processed; after kStallMs without
-// progress the line ends as Stalled, with a message saying how much went out.
-// Busy (after a beep) while another sender holds the guard.
+// progress the line ends as Stalled (StalledMessage says how much went out).
+// Busy (after a beep) while another sender holds the guard. A close of the
+// program asked while the characters go out ends the send at the next stop
+// test (Stopped); asked before them (in the lead-in wait), it lets the line
+// finish, so the close waits for an ordinary line.
 SendResult SendLine(std::string_view text, const SendOptions& options);
 
 // The book writer's typing: 15 ms a character, processing messages after

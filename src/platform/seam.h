@@ -3,6 +3,7 @@
 // installs doubles (tests/doubles).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -47,9 +48,14 @@ public:
     // PostMessage(w, WM_CHAR, code, lParam).
     virtual bool PostChar(WindowHandle w, unsigned code, std::intptr_t lParam) = 0;
     // Synthesized keystrokes in the "{ENTER}" syntax; returns once they are
-    // processed. False when refused or cut short because another window came
-    // to the front.
-    virtual bool SendKeys(const std::string& keys) = 0;
+    // processed. False when the text breaks the syntax, when the system took
+    // fewer keys than it was given, or when another window came to the front;
+    // `chars`: how many characters of `keys` had all their keystrokes sent.
+    virtual bool SendKeys(const std::string& keys, std::size_t& chars) = 0;
+    bool SendKeys(const std::string& keys) {
+        std::size_t chars = 0;
+        return SendKeys(keys, chars);
+    }
 };
 
 // Time and the message pump.
@@ -58,7 +64,9 @@ public:
     virtual ~IClock() = default;
     virtual std::uint32_t TickCount() = 0;
     virtual void Sleep(unsigned ms) = 0;  // a plain wait that processes nothing
-    virtual void DoEvents() = 0;          // process pending window messages
+    // Processes pending window messages; false once the message loop's quit
+    // has been seen (it stays queued for the loop).
+    virtual bool DoEvents() = 0;
 };
 
 // Per-user settings: app / section / key -> text.

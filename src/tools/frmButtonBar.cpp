@@ -4,6 +4,7 @@
 
 #include "base/text.h"
 #include "mainwindow/frmVowlark.h"
+#include "mainwindow/typing_report.h"
 #include "model/modMain.h"
 #include "model/modSpeech.h"
 #include "platform/fs.h"
@@ -92,7 +93,7 @@ void frmButtonBar::MacroButton_Click(int index) {
         return;
     }
     const std::string text = bars::ButtonText(MacroButton[index].Caption());
-    modSpeech::SendLine(text, bars::ButtonSend(text, MainForm().MOptionsAuto.Checked()));
+    mainwindow::ReportSend(modSpeech::SendLine(text, bars::ButtonSend(text, MainForm().MOptionsAuto.Checked())));
 }
 
 void frmButtonBar::MacroButton_MouseDown(int index, int button, int shift) {

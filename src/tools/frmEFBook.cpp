@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "mainwindow/frmVowlark.h"
+#include "mainwindow/typing_report.h"
 #include "model/modMain.h"
 #include "model/modSpeech.h"
 #include "platform/fs.h"
@@ -45,7 +46,7 @@ frmEFBook::frmEFBook()
     cdmHelp.onClick = [this] { cdmHelp_Click(); };
 }
 
-bool frmEFBook::Writing() const { return cmdQuit.Caption() == kStop; }
+bool frmEFBook::Writing() const { return mWriting; }
 
 void frmEFBook::Form_Load() {
     mBookText.clear();
@@ -169,14 +170,18 @@ bool frmEFBook::ReadyToType(const modSpeech::TypingGuard& guard) {
 
 void frmEFBook::BeginWrite() {
     modSpeech::gStopTyping = false;
+    mWriting = true;
     cmdQuit.Caption(kStop);
     UpdateButtons();
 }
 
 void frmEFBook::EndWrite() {
+    mWriting = false;
     cmdQuit.Caption(kClose);
     UpdateButtons();
 }
+
+bool frmEFBook::Interrupted() { return modSpeech::gStopTyping || modSpeech::TypingSession::Closing(); }
 
 void frmEFBook::cmdWrite_Click() {
     if (lstBook.ListCount() == 0) {
@@ -197,16 +202,18 @@ void frmEFBook::cmdWrite_Click() {
         EndWrite();
         return;
     }
-    if (erase) modSpeech::EraseInGame(&guard);
+    if (erase) mainwindow::ReportSend(modSpeech::EraseInGame(&guard));
     const int first = lstBook.ListIndex() >= 0 ? lstBook.ListIndex() + 1 : 1;
     // Stopped while erasing: not a character more.
-    for (int row = first; row <= mBookRows && !modSpeech::gStopTyping; ++row) {
+    for (int row = first; row <= mBookRows && !Interrupted(); ++row) {
         if (lstBook.Selected(row - 1)) {
-            modSpeech::TypeInGame(mBookText[static_cast<std::size_t>(row - 1)], &guard);
+            mainwindow::ReportSend(modSpeech::TypeInGame(mBookText[static_cast<std::size_t>(row - 1)], &guard));
             platform::Clock().Sleep(250);
         }
     }
     EndWrite();
+    // The program is closing: it says nothing more.
+    if (modSpeech::TypingSession::Closing()) return;
     if (modSpeech::gStopTyping)
         Message(kInterrupted, platform::vbInformation);
     else
@@ -222,10 +229,11 @@ void frmEFBook::cmdRow_Click() {
     const modSpeech::TypingGuard guard;
     if (lstBook.Selected(line) && !ReadyToType(guard)) return;
     BeginWrite();
-    if (lstBook.Selected(line)) modSpeech::TypeInGame(mBookText[static_cast<std::size_t>(line)], &guard);
+    if (lstBook.Selected(line))
+        mainwindow::ReportSend(modSpeech::TypeInGame(mBookText[static_cast<std::size_t>(line)], &guard));
     lstBook.ListIndex((line + 1) % lstBook.ListCount());
     EndWrite();
-    if (modSpeech::gStopTyping) Message(kInterrupted, platform::vbInformation);
+    if (modSpeech::gStopTyping && !modSpeech::TypingSession::Closing()) Message(kInterrupted, platform::vbInformation);
 }
 
 void frmEFBook::cmdQuit_Click() {

@@ -42,8 +42,9 @@ public:
     // 0 also while every line's mark is being changed.
     std::int32_t mBookRows = 0;
     std::int64_t mBookChars = 0;
+    bool mWriting = false;
 
-    // A write is under way (cmdQuit reads "&Stop").
+    // A write is under way (cmdQuit then reads "&Stop").
     bool Writing() const;
 
 protected:
@@ -76,6 +77,8 @@ private:
     void MarkAll(bool on);
     void BeginWrite();
     void EndWrite();
+    // Stop pressed, or the program closing: no row more.
+    static bool Interrupted();
     // The game runs and no other sender is typing; otherwise says so (or
     // beeps) and false.
     bool ReadyToType(const modSpeech::TypingGuard& guard);

@@ -7,6 +7,7 @@
 #include "mainwindow/frmVowlark.h"
 #include "mainwindow/globals.h"
 #include "mainwindow/speech_rules.h"
+#include "mainwindow/typing_report.h"
 #include "model/modMain.h"
 #include "model/modSpeech.h"
 #include "base/text.h"
@@ -24,7 +25,7 @@ void TypeChatLine(const std::string& line) {
     modSpeech::SendOptions o;
     o.leadingEnter = speechrules::NeedsLeadingEnter(line, MainForm().MOptionsAuto.Checked());
     o.leadInMs = 300;
-    modSpeech::SendLine(line, o);
+    mainwindow::ReportSend(modSpeech::SendLine(line, o));
 }
 
 }  // namespace

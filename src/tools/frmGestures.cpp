@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "mainwindow/frmVowlark.h"
+#include "mainwindow/typing_report.h"
 #include "model/modMain.h"
 #include "model/modSpeech.h"
 #include "platform/fs.h"
@@ -40,8 +41,8 @@ void frmGestures::Form_QueryUnload(int& /*cancel*/, int unloadMode) {
 void frmGestures::Form_Unload(int& /*cancel*/) { tools::StorePosition(*this, bars::kGestureSection); }
 
 void frmGestures::MacroButton_Click(int index) {
-    modSpeech::SendLine(bars::GestureText(MacroButton[index].Caption()),
-                        bars::GestureSend(MainForm().MOptionsAuto.Checked()));
+    mainwindow::ReportSend(modSpeech::SendLine(bars::GestureText(MacroButton[index].Caption()),
+                                               bars::GestureSend(MainForm().MOptionsAuto.Checked())));
 }
 
 platform::WindowHandle ShowGestureBar(platform::WindowHandle owner) {

@@ -6,30 +6,15 @@
 
 namespace tools {
 
-namespace {
-MainWindowHotkeys* gHooked = nullptr;  // the set whose hook is in place
-}
-
-WindowProcHook::WindowProcHook(HWND w, WNDPROC proc)
-    : w_(w),
-      proc_(proc),
-      previous_(reinterpret_cast<WNDPROC>(SetWindowLongPtrA(w, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(proc)))) {}
-
-WindowProcHook::~WindowProcHook() {
-    if (previous_ && IsWindow(w_) && reinterpret_cast<WNDPROC>(GetWindowLongPtrA(w_, GWLP_WNDPROC)) == proc_)
-        SetWindowLongPtrA(w_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous_));
-}
-
 MainWindowHotkeys::MainWindowHotkeys(HWND main) : main_(main) {
     Reregister();
-    gHooked = this;
-    hook_ = std::make_unique<WindowProcHook>(main, &MainWindowProc);
+    filter_ = std::make_unique<forms::MessageFilterScope>([this](HWND h, UINT msg, WPARAM w, LPARAM l) {
+        if (h == main_ && msg == WM_HOTKEY) Answer(w, l);
+        return false;  // the window's own handling goes on
+    });
 }
 
-MainWindowHotkeys::~MainWindowHotkeys() {
-    hook_.reset();
-    gHooked = nullptr;
-}
+MainWindowHotkeys::~MainWindowHotkeys() { filter_.reset(); }
 
 std::vector<HotkeyKind> MainWindowHotkeys::Reregister() {
     for (auto& r : registrations_) r.reset();
@@ -53,25 +38,20 @@ bool MainWindowHotkeys::IsRegisteredId(WPARAM id) const {
     return false;
 }
 
-LRESULT CALLBACK MainWindowHotkeys::MainWindowProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
-    MainWindowHotkeys* self = gHooked;
-    if (!self || !self->hook_) return DefWindowProcA(h, msg, w, l);
-    // The window's own handling comes first, and its result is what we return.
-    const LRESULT result = CallWindowProcA(self->hook_->Previous(), h, msg, w, l);
+void MainWindowHotkeys::Answer(WPARAM id, LPARAM keys) const {
     // Only our own hotkeys; any other WM_HOTKEY is left as it was.
-    if (msg != WM_HOTKEY || !self->IsRegisteredId(w)) return result;
-    for (HotkeyKind k : MatchHotkeys(static_cast<std::uint32_t>(l))) {
+    if (!IsRegisteredId(id)) return;
+    for (HotkeyKind k : MatchHotkeys(static_cast<std::uint32_t>(keys))) {
         const std::function<void()>& action = k == HotkeyKind::Speech       ? gHotkeyActions.speech
                                               : k == HotkeyKind::Screenshot ? gHotkeyActions.screenshot
                                                                             : gHotkeyActions.editBox;
         if (!action) continue;
         // Inside a window procedure: what escapes the action ends here.
-        if (const forms::Form* f = forms::FormFromHwnd(h))
+        if (const forms::Form* f = forms::FormFromHwnd(main_))
             forms::RunGuarded(*f, "MainWindowProc", "Hotkey", action);
         else
             action();
     }
-    return result;
 }
 
 std::string RefusedMessage(const std::vector<HotkeyKind>& refused) {

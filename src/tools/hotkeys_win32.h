@@ -1,7 +1,7 @@
 // The three global hotkeys on the main window: their atoms, their
-// registrations and the hook on the main window's procedure that answers
+// registrations and the message filter that answers the main window's
 // WM_HOTKEY. One object holds all three, so they are released in one order
-// (hook, hotkeys, atoms) whatever path the program takes out.
+// (filter, hotkeys, atoms) whatever path the program takes out.
 #pragma once
 
 #include <windows.h>
@@ -13,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/forms/forms.h"
 #include "tools/hotkey_settings.h"
 
 namespace tools {
@@ -51,22 +52,6 @@ private:
     bool ok_;
 };
 
-// A window procedure put in front of a window's own, taken out with the object
-// (only while it is still the window's procedure: a later one stays in place).
-class WindowProcHook {
-public:
-    WindowProcHook(HWND w, WNDPROC proc);
-    ~WindowProcHook();
-    WindowProcHook(const WindowProcHook&) = delete;
-    WindowProcHook& operator=(const WindowProcHook&) = delete;
-    WNDPROC Previous() const { return previous_; }
-
-private:
-    HWND w_;
-    WNDPROC proc_;
-    WNDPROC previous_;
-};
-
 // What a hotkey does; the app wires the real actions, tests may replace them.
 struct HotkeyActions {
     std::function<void()> speech, screenshot, editBox;
@@ -75,7 +60,7 @@ inline HotkeyActions gHotkeyActions;
 
 class MainWindowHotkeys {
 public:
-    // Atoms, registration of the enabled hotkeys, then the hook.
+    // Atoms, registration of the enabled hotkeys, then the filter.
     explicit MainWindowHotkeys(HWND main);
     ~MainWindowHotkeys();
     MainWindowHotkeys(const MainWindowHotkeys&) = delete;
@@ -88,16 +73,16 @@ public:
     int Id(HotkeyKind k) const { return atoms_[static_cast<int>(k)].Id(); }
 
 private:
-    static LRESULT CALLBACK MainWindowProc(HWND, UINT, WPARAM, LPARAM);
+    void Answer(WPARAM id, LPARAM keys) const;
     bool IsRegisteredId(WPARAM id) const;
 
     HWND main_;
-    // Members go in reverse: the hook first, then the hotkeys, then the atoms.
+    // Members go in reverse: the filter first, then the hotkeys, then the atoms.
     GlobalAtom atoms_[3] = {GlobalAtom("VowlarkHotkey"), GlobalAtom("VowlarkScreenshot"),
                             GlobalAtom("VowlarkEditBox")};
     std::array<std::optional<HotkeyRegistration>, 3> registrations_;
     std::vector<HotkeyKind> refused_;
-    std::unique_ptr<WindowProcHook> hook_;
+    std::unique_ptr<forms::MessageFilterScope> filter_;
 };
 
 // The one set of the run, made by the main window's load.

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "mainwindow/globals.h"
+#include "model/modSpeech.h"
 #include "platform/fs.h"
 #include "platform/seam.h"
 #include "platform/win32/gdi.h"
@@ -90,7 +91,8 @@ ShotPicture CaptureWindowShot(HWND game, HWND main, bool clientOnly, const Label
     auto& clock = platform::Clock();
     ShowWindow(game, SW_RESTORE);
     clock.Sleep(100);
-    clock.DoEvents();
+    // The program is closing: no capture.
+    if (!modSpeech::TypingSession::Pump()) return {};
     RECT r{};
     if (clientOnly)
         GetClientRect(game, &r);
@@ -100,7 +102,7 @@ ShotPicture CaptureWindowShot(HWND game, HWND main, bool clientOnly, const Label
 
     Order(main, HWND_NOTOPMOST);
     Order(game, HWND_TOPMOST);
-    clock.DoEvents();
+    modSpeech::TypingSession::Pump();
     clock.Sleep(300);  // the game window repaints on top
     ShotPicture shot = CopyWindowToPicture(game, clientOnly, 0, 0, cx, cy, label);
     Order(game, HWND_NOTOPMOST);

@@ -73,12 +73,8 @@ void ResetScreenshotRun() {
 
 void TakeScreenshot() {
     // The waits below process messages: a second request could arrive there.
-    static bool capturing = false;
-    if (capturing) return;
-    capturing = true;
-    struct Done {
-        ~Done() { capturing = false; }
-    } done;
+    const modSpeech::TypingGuard capturing(modSpeech::Work::Capture);
+    if (!capturing.Acquired()) return;
 
     if (gShotRunStamp.empty()) gShotRunStamp = shots::RunStamp(Now());
     const platform::WindowHandle game = modSpeech::FindGameWindow();
@@ -92,7 +88,8 @@ void TakeScreenshot() {
         Fail("Error: cannot activate EF window");
         return;
     }
-    platform::Clock().DoEvents();
+    // The program closing ends the capture here, and nothing is saved.
+    if (!modSpeech::TypingSession::Pump()) return;
     platform::Clock().Sleep(100);
 
     const std::string folder = shots::RunFolder(modMain::gAppPath, gShotRunStamp);
@@ -113,6 +110,7 @@ void TakeScreenshot() {
     const HWND main = MainForm().Hwnd();
     modGDI::ShotPicture shot = modGDI::CaptureWindowShot(reinterpret_cast<HWND>(game), main, gShotNoBorder,
                                                          CaptionLabel(), gShotPreview ? ShowPreview : nullptr);
+    if (modSpeech::TypingSession::Closing()) return;
     if (shot.Empty()) {
         Fail("The screenshot could not be saved as " + file + ": the game window could not be captured.");
         return;

@@ -52,9 +52,13 @@ public:
         posted.push_back({w, code, lParam});
         return true;
     }
-    bool SendKeys(const std::string& k) override {
+    // When set, how many characters of a key text the system takes (the rest is blocked).
+    std::function<std::size_t(const std::string& keys)> keysTaken;
+    using platform::IGameInput::SendKeys;
+    bool SendKeys(const std::string& k, std::size_t& chars) override {
         keys.push_back(k);
-        return true;
+        chars = keysTaken ? keysTaken(k) : k.size();
+        return chars == k.size();
     }
 
     // The posted codes as a string (13 shows as '\r', 8 as '\b').
@@ -72,14 +76,16 @@ public:
     std::vector<unsigned> sleeps;
     int doEvents = 0;
     std::function<void()> onDoEvents;  // lets a test act "in the middle"
+    bool quit = false;                 // the message loop's quit has been seen
     std::uint32_t TickCount() override { return now; }
     void Sleep(unsigned ms) override {
         sleeps.push_back(ms);
         now += ms;
     }
-    void DoEvents() override {
+    bool DoEvents() override {
         ++doEvents;
         if (onDoEvents) onDoEvents();
+        return !quit;
     }
 };
 

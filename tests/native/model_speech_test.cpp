@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "doubles/doubles.h"
+#include "mainwindow/typing_report.h"
 #include "model/modSpeech.h"
 
 namespace {
@@ -170,6 +171,8 @@ TEST_F(Typing, AFullQueueIsRetriedAndAGameThatStopsTakingStallsTheLine) {
     const std::uint32_t start = fakes.clock.now;
     fakes.game.accepts = [&](unsigned) { return fakes.game.posted.size() < 3; };
     const modSpeech::SendResult r = modSpeech::SendLine("abcdef", {});
+    EXPECT_TRUE(fakes.prompts.asked.empty()) << "the window that sent the line tells the user";
+    mainwindow::ReportSend(r);
     EXPECT_EQ(r.status, modSpeech::SendResult::Stalled);
     EXPECT_EQ(r.sent, 3u);
     EXPECT_EQ(fakes.game.Typed(), "abc") << "no Enter after a cut line";
@@ -201,18 +204,16 @@ TEST_F(Typing, ALongLineKeepsTheProgramAnsweringAndACloseStopsIt) {
 
     // A close asked while the characters go out ends the line at once;
     // asked in the lead-in wait, it lets the line finish.
-    bool closing = false;
     modSpeech::SendOptions o;
-    o.closing = &closing;
     o.leadingEnter = true;
     o.leadInMs = 3;
     o.leadInProcessesMessages = true;
     for (bool inWait : {true, false}) {
         SCOPED_TRACE(inWait ? "in the wait" : "while typing");
-        closing = false;
         fakes.game.posted.clear();
         fakes.clock.onDoEvents = [&] {
-            if (inWait ? fakes.game.posted.size() == 1 : fakes.game.posted.size() > 1000) closing = true;
+            if (inWait ? fakes.game.posted.size() == 1 : fakes.game.posted.size() > 1000)
+                modSpeech::TypingSession::RequestClose();
         };
         const modSpeech::SendResult r = modSpeech::SendLine(line, o);
         if (inWait) {
@@ -270,3 +271,84 @@ TEST_F(Typing, ASecondSenderInsideTheFirstOnesWaitTypesNothingAndBeeps) {
     EXPECT_EQ(fakes.prompts.beeps, 5);
     EXPECT_FALSE(modSpeech::TypingGuard::Busy());
 }
+
+namespace {
+
+using modSpeech::TypingGuard;
+using modSpeech::TypingSession;
+using modSpeech::Work;
+
+TEST(TypingSessionRules, TheSpeechRoadAndTheSendersShutEachOtherOutImportsAndCapturesOnlyThemselves) {
+    struct Case {
+        Work running, asked;
+        bool acquired;
+    };
+    const Case cases[] = {
+        {Work::Speech, Work::Typing, false},  {Work::Typing, Work::Speech, false},
+        {Work::Speech, Work::Speech, false},  {Work::Typing, Work::Typing, false},
+        {Work::Import, Work::Import, false},  {Work::Capture, Work::Capture, false},
+        {Work::Speech, Work::Import, true},   {Work::Import, Work::Typing, true},
+        {Work::Capture, Work::Speech, true},  {Work::Typing, Work::Capture, true},
+    };
+    for (const Case& c : cases) {
+        const TypingGuard first(c.running);
+        ASSERT_TRUE(first.Acquired());
+        EXPECT_EQ(TypingGuard(c.asked).Acquired(), c.acquired)
+            << static_cast<int>(c.running) << " then " << static_cast<int>(c.asked);
+        EXPECT_TRUE(TypingSession::Holds(c.running)) << "a refused hold releases nothing";
+    }
+    EXPECT_FALSE(TypingSession::AnyWork());
+}
+
+TEST_F(Typing, ACloseWaitsForTheRunningWorkAndComesBackOnceTheLastOfItHasEnded) {
+    int closes = 0;
+    TypingSession::gCloseWhenDone = [&] { ++closes; };
+    // Nothing running: nothing waits.
+    TypingSession::RequestClose();
+    EXPECT_FALSE(TypingSession::Closing());
+    {
+        const TypingGuard import(Work::Import);
+        {
+            const TypingGuard typing;
+            TypingSession::RequestClose();
+            EXPECT_TRUE(TypingSession::Closing());
+            EXPECT_FALSE(TypingSession::Pump()) << "every loop that pumps is told to end";
+        }
+        EXPECT_EQ(closes, 0) << "the import still runs";
+        EXPECT_TRUE(TypingSession::Closing());
+    }
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(TypingSession::Closing()) << "a close the save prompt cancels leaves typing as it was";
+    EXPECT_TRUE(TypingSession::Pump());
+
+    // The message loop's quit seen by a pump ends the send at the next
+    // character; the loop itself ends the program, so no close comes back.
+    fakes.game.windows["Emberfell"] = k2D;
+    fakes.clock.onDoEvents = [&] { fakes.clock.quit = fakes.game.posted.size() >= 3; };
+    const modSpeech::SendResult r = modSpeech::TypeInGame("a long row of the book");
+    fakes.clock.onDoEvents = nullptr;
+    fakes.clock.quit = false;
+    EXPECT_EQ(r.status, modSpeech::SendResult::Stopped);
+    EXPECT_EQ(fakes.game.Typed(), "a lo") << "the stop test follows the character after the pump";
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(TypingSession::Closing());
+    TypingSession::gCloseWhenDone = nullptr;
+}
+
+TEST_F(Typing, KeystrokesTheSystemRefusesStopTheLineAndSayHowFarItGot) {
+    fakes.game.windows["Emberfell"] = k2D;
+    modSpeech::SendOptions o;
+    o.keystrokes = true;
+    fakes.game.keysTaken = [](const std::string&) { return std::size_t{2}; };
+    const modSpeech::SendResult r = modSpeech::SendLine("Hello", o);
+    EXPECT_EQ(r.status, modSpeech::SendResult::Stalled);
+    EXPECT_EQ(modSpeech::StalledMessage(r),
+              "The game stopped taking characters: 2 of 5 characters of the line were typed.");
+    // Taken whole, the line is typed.
+    fakes.game.keysTaken = nullptr;
+    EXPECT_TRUE(modSpeech::SendLine("Hello", o).typed());
+    EXPECT_EQ(fakes.game.keys, (std::vector<std::string>{"Hello{ENTER}", "Hello{ENTER}"}));
+}
+
+}  // namespace
+

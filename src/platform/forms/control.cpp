@@ -107,6 +107,7 @@ LRESULT CALLBACK Control::SubclassProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
 }
 
 LRESULT Control::HandleSubclass(HWND h, UINT msg, WPARAM w, LPARAM l) {
+    if (detail::Filtered(h, msg, w, l)) return 0;
     if ((msg == WM_MOUSEMOVE || msg == WM_LBUTTONDOWN || msg == WM_LBUTTONUP || msg == WM_RBUTTONDOWN ||
          msg == WM_RBUTTONUP || msg == WM_MBUTTONDOWN || msg == WM_MBUTTONUP) &&
         !state_.toolTip.empty() && form_->toolTip_) {

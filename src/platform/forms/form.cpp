@@ -486,17 +486,11 @@ void Form::Show(int modal, HWND owner) {
 
 void Form::RunModal() {
     ++modalDepth_;
-    MSG m;
-    while (hwnd_ && (GetWindowLongPtrA(hwnd_, GWL_STYLE) & WS_VISIBLE)) {
-        BOOL r = GetMessageA(&m, nullptr, 0, 0);
-        if (r <= 0) {
-            PostQuitMessage(r == 0 ? static_cast<int>(m.wParam) : 0);
-            break;
-        }
-        if (!PreTranslate(m)) {
-            TranslateMessage(&m);
-            DispatchMessageA(&m);
-        }
+    // The program's pump; a quit ends the dialog, and stays queued for the main loop.
+    auto open = [this] { return hwnd_ && (GetWindowLongPtrA(hwnd_, GWL_STYLE) & WS_VISIBLE); };
+    while (open()) {
+        if (!DoEvents()) break;
+        if (open()) WaitMessage();
     }
     EndModal();
     --modalDepth_;
@@ -797,6 +791,7 @@ LRESULT CALLBACK FormWndProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
 LRESULT Form::Proc(UINT msg, WPARAM w, LPARAM l) {
     HWND h = hwnd_;
     LRESULT result = 0;
+    if (detail::Filtered(h, msg, w, l)) return 0;
     if (detail::Reflect(*this, msg, w, l, result)) return result;
     auto mouse = [&](void (Form::*handler)(int, int, double, double), const char* event, int button) {
         double x = PixelToScaleX(static_cast<short>(LOWORD(l))), y = PixelToScaleY(static_cast<short>(HIWORD(l)));

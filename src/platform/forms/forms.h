@@ -1563,9 +1563,13 @@ T& Instance() {
 // was handled and must not be translated or dispatched. Install it as the
 // message filter of the program's loop.
 bool PreTranslate(MSG& msg);
-// Processes pending messages (through PreTranslate).
-void DoEvents();
-// Runs messages until WM_QUIT or until no form is loaded; returns the exit code.
+// The program's one message pump: processes every pending message of this
+// thread (through the message filters and PreTranslate). A WM_QUIT met on the
+// way is posted again, so every loop further out sees it too, and the result
+// is false; the quit's code is kept for RunMessageLoop.
+bool DoEvents();
+// The main loop: waits for messages and pumps them until WM_QUIT (its exit
+// code) or until no form is loaded (0).
 int RunMessageLoop();
 // Ends the program through the message loop: posts the quit with exitCode,
 // which modal loops pass on and RunMessageLoop returns. No form unloads, and
@@ -1573,6 +1577,24 @@ int RunMessageLoop();
 void EndProgram(int exitCode);
 // True once EndProgram was asked for.
 bool EndRequested();
+
+// Sees every message that reaches a window of the toolkit (a form or a
+// control), sent or posted, before the window's own handling; true when it
+// has handled the message, which the window then leaves alone (result 0).
+using MessageFilter = std::function<bool(HWND, UINT, WPARAM, LPARAM)>;
+// How many filters are in place.
+std::size_t MessageFilterCount();
+// A filter in place for the life of the object.
+class MessageFilterScope {
+public:
+    explicit MessageFilterScope(MessageFilter filter);
+    ~MessageFilterScope();
+    MessageFilterScope(const MessageFilterScope&) = delete;
+    MessageFilterScope& operator=(const MessageFilterScope&) = delete;
+
+private:
+    std::size_t id_;
+};
 
 // A string resource of the program's own file (language 1033); "" when it is missing.
 std::string LoadResString(int id);

@@ -370,18 +370,31 @@ bool PreTranslate(MSG& msg) {
     return f->HandleKey(msg);
 }
 
-void DoEvents() {
+namespace {
+
+int gQuitCode = 0;
+
+std::vector<std::pair<std::size_t, MessageFilter>>& Filters() {
+    static std::vector<std::pair<std::size_t, MessageFilter>> filters;
+    return filters;
+}
+
+}  // namespace
+
+bool DoEvents() {
     MSG m;
     while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
         if (m.message == WM_QUIT) {
-            PostQuitMessage(static_cast<int>(m.wParam));
-            return;
+            gQuitCode = static_cast<int>(m.wParam);
+            PostQuitMessage(gQuitCode);
+            return false;
         }
         if (!PreTranslate(m)) {
             TranslateMessage(&m);
             DispatchMessageA(&m);
         }
     }
+    return true;
 }
 
 namespace {
@@ -401,18 +414,49 @@ int RunMessageLoop() {
             if (f->Loaded()) return true;
         return false;
     };
-    MSG m;
     while (anyLoaded()) {
-        BOOL r = GetMessageA(&m, nullptr, 0, 0);
-        if (r == 0) return static_cast<int>(m.wParam);
-        if (r < 0) return -1;
-        if (!PreTranslate(m)) {
-            TranslateMessage(&m);
-            DispatchMessageA(&m);
+        if (!DoEvents()) {
+            // The outermost loop: the quit ends here.
+            MSG quit;
+            PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
+            return gQuitCode;
         }
+        if (anyLoaded()) WaitMessage();
     }
     return 0;
 }
+
+std::size_t MessageFilterCount() { return Filters().size(); }
+
+MessageFilterScope::MessageFilterScope(MessageFilter filter) {
+    static std::size_t next = 0;
+    id_ = ++next;
+    Filters().emplace_back(id_, std::move(filter));
+}
+
+MessageFilterScope::~MessageFilterScope() {
+    auto& f = Filters();
+    for (auto it = f.begin(); it != f.end(); ++it)
+        if (it->first == id_) {
+            f.erase(it);
+            return;
+        }
+}
+
+namespace detail {
+
+bool Filtered(HWND h, UINT msg, WPARAM w, LPARAM l) {
+    // By index, each filter copied before its call: a filter may add or
+    // remove filters (its window closing, say).
+    auto& filters = Filters();
+    for (std::size_t i = 0; i < filters.size(); ++i) {
+        const MessageFilter filter = filters[i].second;
+        if (filter(h, msg, w, l)) return true;
+    }
+    return false;
+}
+
+}  // namespace detail
 
 }  // namespace forms
 

@@ -35,6 +35,8 @@ inline constexpr const char* kPictureClass = "VowlarkPicture";
 inline constexpr const char* kImageClass = "VowlarkImage";
 
 void InitToolkit();  // common controls and the window classes, once
+// True when one of the program's message filters has handled the message.
+bool Filtered(HWND h, UINT msg, WPARAM w, LPARAM l);
 HINSTANCE Module();
 Control* ControlOf(HWND h);
 void SetControlOf(HWND h, Control* c);

@@ -42,6 +42,7 @@ struct Stroke {
     wchar_t ch = 0;
     bool extended = false;
     unsigned mods = 0;
+    std::size_t end = 0;  // where its part of the text ends
 };
 
 std::optional<Stroke> NamedStroke(const std::string& name) {
@@ -147,6 +148,7 @@ private:
 
     void Push(Stroke st, unsigned mods, unsigned count) {
         st.mods |= mods;
+        st.end = i_;
         for (unsigned n = 0; n < count; ++n) out_.push_back(st);
     }
 
@@ -249,10 +251,14 @@ std::optional<std::vector<INPUT>> ParseKeys(const std::string& keys) {
     return out;
 }
 
-bool SendKeys(const std::string& keys) {
+bool SendKeys(const std::string& keys, std::size_t& chars) {
+    chars = 0;
     auto strokes = Parser(keys).Run();
     if (!strokes) return false;
-    if (strokes->empty()) return true;
+    if (strokes->empty()) {
+        chars = keys.size();
+        return true;
+    }
     WaitForKeyboardFocus(nullptr);
     HWND target = GetForegroundWindow();
     const bool ours = target && GetWindowThreadProcessId(target, nullptr) == GetCurrentThreadId();
@@ -266,8 +272,19 @@ bool SendKeys(const std::string& keys) {
         }
         events.clear();
         const std::size_t end = std::min(strokes->size(), first + kSliceStrokes);
-        for (std::size_t i = first; i < end; ++i) AppendStroke(events, (*strokes)[i]);
-        SendInput(static_cast<UINT>(events.size()), events.data(), sizeof(INPUT));
+        std::vector<std::size_t> strokeEnds;  // events up to the end of each stroke
+        for (std::size_t i = first; i < end; ++i) {
+            AppendStroke(events, (*strokes)[i]);
+            strokeEnds.push_back(events.size());
+        }
+        const UINT inserted = SendInput(static_cast<UINT>(events.size()), events.data(), sizeof(INPUT));
+        if (inserted < events.size()) {
+            // Input is blocked: only the keys whose events all went in count.
+            for (std::size_t i = 0; i < strokeEnds.size() && strokeEnds[i] <= inserted; ++i)
+                chars = (*strokes)[first + i].end;
+            return false;
+        }
+        chars = (*strokes)[end - 1].end;
     }
     if (ours)
         PumpPending();  // the keys are in this thread's queue already

@@ -28,8 +28,14 @@ std::optional<std::vector<INPUT>> ParseKeys(const std::string& keys);
 // second). A text that breaks the syntax sends nothing and returns false. A
 // long text goes in slices with this thread's messages processed between
 // them; false when another window has come to the front in between (the rest
-// is not sent).
-bool SendKeys(const std::string& keys);
+// is not sent), or when the system inserted fewer events than it was given
+// (input blocked). `chars`: how many characters of `keys` had all their
+// keystrokes sent.
+bool SendKeys(const std::string& keys, std::size_t& chars);
+inline bool SendKeys(const std::string& keys) {
+    std::size_t chars = 0;
+    return SendKeys(keys, chars);
+}
 
 // Under Wine a window of another thread brought to the foreground is activated
 // by that thread when it next reads its queue; until then there is no

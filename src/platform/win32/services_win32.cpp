@@ -20,17 +20,11 @@
 namespace platform::win32 {
 namespace {
 
-MessageFilter gFilter = nullptr;
+Pump gPump = nullptr;
 
 HWND ToHwnd(WindowHandle w) { return reinterpret_cast<HWND>(w); }
 WindowHandle FromHwnd(HWND w) { return reinterpret_cast<WindowHandle>(w); }
 const char* OrNull(const std::string& s) { return s.empty() ? nullptr : s.c_str(); }
-
-void Dispatch(MSG& msg) {
-    if (gFilter && gFilter(msg)) return;
-    TranslateMessage(&msg);
-    DispatchMessageA(&msg);
-}
 
 class GameInput final : public IGameInput {
 public:
@@ -43,14 +37,15 @@ public:
         // PostMessage to no window would queue the character for this thread.
         return w != 0 && PostMessageA(ToHwnd(w), WM_CHAR, code, lParam) != FALSE;
     }
-    bool SendKeys(const std::string& keys) override { return win32::SendKeys(keys); }
+    using IGameInput::SendKeys;
+    bool SendKeys(const std::string& keys, std::size_t& chars) override { return win32::SendKeys(keys, chars); }
 };
 
 class Clock final : public IClock {
 public:
     std::uint32_t TickCount() override { return GetTickCount(); }
     void Sleep(unsigned ms) override { ::Sleep(ms); }
-    void DoEvents() override { PumpPending(); }
+    bool DoEvents() override { return PumpPending(); }
 };
 
 // HKEY_CURRENT_USER\Software\VB and VBA Program Settings\<app>\<section>: where
@@ -211,27 +206,10 @@ public:
 
 }  // namespace
 
-void SetMessageFilter(MessageFilter filter) { gFilter = filter; }
+bool PumpPending() { return gPump ? gPump() : true; }
 
-bool PumpPending() {
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        if (msg.message == WM_QUIT) {
-            PostQuitMessage(static_cast<int>(msg.wParam));
-            return false;
-        }
-        Dispatch(msg);
-    }
-    return true;
-}
-
-int RunMessageLoop() {
-    MSG msg;
-    while (GetMessageA(&msg, nullptr, 0, 0) > 0) Dispatch(msg);
-    return static_cast<int>(msg.wParam);
-}
-
-void InstallWin32Services() {
+void InstallWin32Services(Pump pump) {
+    gPump = pump;
     static GameInput game;
     static Clock clock;
     static Settings settings;

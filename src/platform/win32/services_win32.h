@@ -1,25 +1,20 @@
-// The Win32 services behind the platform seam, and the message pump the whole
-// program shares (main loop and DoEvents alike).
+// The Win32 services behind the platform seam. The message pump is the
+// program's own (the forms toolkit's): the services are given it, and run no
+// loop of their own.
 #pragma once
 
 #include <windows.h>
 
 namespace platform::win32 {
 
-// Installs the Win32 game input, clock, settings, prompts and shell.
-void InstallWin32Services();
+// Processes pending messages; false once the message loop's quit was seen.
+using Pump = bool (*)();
 
-// A hook run on every message before TranslateMessage/DispatchMessage, in the
-// main loop and in DoEvents; it returns true when it has handled the message
-// (IsDialogMessage for Tab keys, for instance). nullptr removes it.
-using MessageFilter = bool (*)(MSG&);
-void SetMessageFilter(MessageFilter filter);
+// Installs the Win32 game input, clock, settings, prompts and shell; the
+// clock's DoEvents and the keystroke path's waits process messages through `pump`.
+void InstallWin32Services(Pump pump);
 
-// Processes every pending message of this thread. A WM_QUIT met on the way is
-// posted again so the main loop still ends; returns false then.
+// The installed pump (nothing when none is installed); false once the quit was seen.
 bool PumpPending();
-
-// The main message loop; returns the WM_QUIT exit code.
-int RunMessageLoop();
 
 }  // namespace platform::win32

@@ -73,7 +73,7 @@ TEST(JournalTiming, TenMegabyteImportAgainstReadingItsLines) {
 
     // The real clock and pump; only the closing notice is answered by a double.
     const platform::Services before = platform::Current();
-    platform::win32::InstallWin32Services();
+    platform::win32::InstallWin32Services(&forms::DoEvents);
     const platform::Services real = platform::Current();
     doubles::FakePrompts prompts;
     platform::Install({real.game, real.clock, real.settings, &prompts, real.shell});

@@ -66,7 +66,6 @@ protected:
     static constexpr platform::WindowHandle kGame = 0x4242;
 
     void SetUp() override {
-        platform::win32::SetMessageFilter(&forms::PreTranslate);
         mainwindow::gHooks = {};
         app = e2e::TempPath("app");
         CreateDirectoryA(app.c_str(), nullptr);
@@ -135,7 +134,7 @@ class RealInput {
 public:
     RealInput() {
         const platform::Services doubles = platform::Current();
-        platform::win32::InstallWin32Services();
+        platform::win32::InstallWin32Services(&forms::DoEvents);
         const platform::Services win32 = platform::Current();
         previous_ = platform::Install({win32.game, win32.clock, doubles.settings, doubles.prompts, doubles.shell});
     }

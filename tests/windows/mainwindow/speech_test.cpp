@@ -429,3 +429,53 @@ TEST_F(MainWindowTest, NameTypedAndEnterAppliesBeforeSpeaking) {
 }
 
 }  // namespace
+
+namespace {
+
+// Inside the line's wait the main window answers its messages: whatever would
+// load another script or move in this one is refused, so what is learned and
+// the advance belong to the row that was spoken.
+TEST_F(MainWindowTest, WhileALineIsSpokenCommandsThatLoadOrMoveInTheScriptAreRefused) {
+    int browsers = 0, wizards = 0;
+    mainwindow::gHooks.showScriptBrowser = [&] { ++browsers; };
+    mainwindow::gHooks.showWizard = [&] { ++wizards; };
+    auto& f = Open({"Hello", "World", "Third", "Fourth"});
+    f.MOptionsLearning.onClick();
+    const std::vector<int> marks = Marked();
+    const HWND list = f.lstDuzavuz.Hwnd();
+    RECT third{};
+    SendMessageA(list, LB_GETITEMRECT, 2, reinterpret_cast<LPARAM>(&third));
+    int calls = 0;
+    fx.clock.onDoEvents = [&] {
+        if (calls++ != 0) return;
+        f.MFileScript.onClick();
+        f.MFileWizard.onClick();
+        f.cmdBrowse.Value(true);
+        SendMessageA(list, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(third.left + 2, third.top + 2));
+        SendMessageA(list, WM_LBUTTONUP, 0, MAKELPARAM(third.left + 2, third.top + 2));
+        SendMessageA(list, WM_KEYDOWN, VK_END, 0);
+        int key = VK_DOWN;
+        f.txtNext.onKeyDown(key, 0);
+    };
+    fx.clock.now += 4270;
+    f.cmdSpeak.Value(true);
+    fx.clock.onDoEvents = nullptr;
+    EXPECT_EQ(browsers + wizards, 0);
+    EXPECT_EQ(fx.prompts.beeps, 6);
+    EXPECT_EQ(Typed(), "\r! Hello\r");
+    EXPECT_EQ(gScript.Rows.Item(1).Delay, 4200) << "the spoken row learned its pause";
+    EXPECT_EQ(gScript.Rows.Item(3).Delay, 0);
+    EXPECT_EQ(gScript.CurrentRow, 2) << "advanced from the spoken row";
+    EXPECT_EQ(Marked(), marks);
+    EXPECT_FALSE(f.Speaking());
+
+    // Once the line is done they work again.
+    gScript.Dirty = false;
+    f.MFileScript.onClick();
+    EXPECT_EQ(browsers, 1);
+    SendMessageA(list, WM_KEYDOWN, VK_END, 0);
+    Pump();
+    EXPECT_EQ(gScript.CurrentRow, 4);
+}
+
+}  // namespace

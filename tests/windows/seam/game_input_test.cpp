@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/e2e.h"
+#include "platform/forms/forms.h"
 #include "platform/seam.h"
 #include "platform/win32/services_win32.h"
 
@@ -15,7 +16,7 @@ using Lines = std::vector<std::string>;
 
 class GameInput : public ::testing::Test {
 protected:
-    void SetUp() override { platform::win32::InstallWin32Services(); }
+    void SetUp() override { platform::win32::InstallWin32Services(&forms::DoEvents); }
     platform::IGameInput& game() { return platform::Game(); }
 
     // The typing protocol: find, foreground, one WM_CHAR per character, Enter.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/e2e.h"
+#include "platform/forms/forms.h"
 #include "platform/seam.h"
 #include "platform/win32/inputbox.h"
 #include "platform/win32/services_win32.h"
@@ -41,7 +42,7 @@ private:
 void Press(HWND dlg, int id) { e2e::Click(GetDlgItem(dlg, id)); }
 
 TEST(Prompts, InputBoxAnswers) {
-    platform::win32::InstallWin32Services();
+    platform::win32::InstallWin32Services(&forms::DoEvents);
     struct Case {
         const char* name;
         std::function<void(HWND)> act;
@@ -71,7 +72,7 @@ TEST(Prompts, InputBoxAnswers) {
 }
 
 TEST(Prompts, MessageBoxReturnsTheButtonPressed) {
-    platform::win32::InstallWin32Services();
+    platform::win32::InstallWin32Services(&forms::DoEvents);
     std::string text;
     Answerer a("Seam Question", [&](HWND d) {
         text = e2e::MessageBoxText(d);
@@ -85,7 +86,7 @@ TEST(Prompts, MessageBoxReturnsTheButtonPressed) {
 }
 
 TEST(Prompts, FileDialogsShowTheFilterAndAnswerTheChosenPath) {
-    platform::win32::InstallWin32Services();
+    platform::win32::InstallWin32Services(&forms::DoEvents);
     char temp[MAX_PATH] = {};
     GetTempPathA(MAX_PATH, temp);
     std::string dir = temp;
@@ -122,7 +123,7 @@ TEST(Prompts, FileDialogsShowTheFilterAndAnswerTheChosenPath) {
 }
 
 TEST(Prompts, ColourDialogAnswersTheColourOrNothing) {
-    platform::win32::InstallWin32Services();
+    platform::win32::InstallWin32Services(&forms::DoEvents);
     {
         Answerer ok("", [](HWND d) { Press(d, IDOK); });
         EXPECT_EQ(platform::Prompts().ChooseColour(0x00336699), 0x00336699u);

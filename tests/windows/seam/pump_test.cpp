@@ -1,41 +1,59 @@
-// The message pump shared by DoEvents and the main loop.
+// The program's one message pump: DoEvents, the main loop and the message
+// filters every window of the toolkit passes its messages through.
 #include <gtest/gtest.h>
 #include <windows.h>
 
 #include "common/standin.h"
+#include "platform/forms/forms.h"
 #include "platform/seam.h"
 #include "platform/win32/services_win32.h"
 
 namespace {
 
-bool SwallowQ(MSG& m) { return m.message == WM_CHAR && m.wParam == 'q'; }
+class PlainForm : public forms::Form {
+public:
+    PlainForm() : Form({.name = "frmPumpTest", .caption = "Pump"}) {}
+};
 
-TEST(MessagePump, DoEventsDispatchesPendingMessagesThroughTheFilter) {
-    platform::win32::InstallWin32Services();
-    standin::GameWindow w("Emberfell SeamPump");
-    w.received.clear();
-
-    PostMessageA(w.hwnd(), WM_CHAR, 'x', 1);
-    platform::Clock().DoEvents();
-    EXPECT_EQ(w.Chars(), "x");
-
-    platform::win32::SetMessageFilter(SwallowQ);
-    PostMessageA(w.hwnd(), WM_CHAR, 'q', 1);
-    PostMessageA(w.hwnd(), WM_CHAR, 'y', 1);
-    platform::Clock().DoEvents();
-    platform::win32::SetMessageFilter(nullptr);
-    EXPECT_EQ(w.Chars(), "xy");
+TEST(MessagePump, DoEventsDispatchesPendingMessagesThroughTheFilters) {
+    platform::win32::InstallWin32Services(&forms::DoEvents);
+    PlainForm f;
+    f.Show(forms::vbModeless);
+    std::string seen;
+    {
+        const forms::MessageFilterScope swallowQ([&](HWND h, UINT msg, WPARAM w, LPARAM) {
+            if (h != f.Hwnd() || msg != WM_CHAR) return false;
+            if (w == 'q') return true;
+            seen += static_cast<char>(w);
+            return false;
+        });
+        PostMessageA(f.Hwnd(), WM_CHAR, 'x', 1);
+        EXPECT_TRUE(platform::Clock().DoEvents());
+        EXPECT_EQ(seen, "x");
+        // Sent messages pass the filters too: the hotkeys arrive that way.
+        SendMessageA(f.Hwnd(), WM_CHAR, 'q', 1);
+        SendMessageA(f.Hwnd(), WM_CHAR, 'y', 1);
+        EXPECT_EQ(seen, "xy");
+    }
+    // Gone with its scope.
+    PostMessageA(f.Hwnd(), WM_CHAR, 'z', 1);
+    EXPECT_TRUE(platform::Clock().DoEvents());
+    EXPECT_EQ(seen, "xy");
+    f.Unload();
 }
 
 TEST(MessagePump, AQuitSeenByDoEventsStillEndsTheMainLoop) {
-    platform::win32::InstallWin32Services();
+    platform::win32::InstallWin32Services(&forms::DoEvents);
     standin::GameWindow w("Emberfell SeamQuit");
     w.received.clear();
+    PlainForm f;
+    f.Show(forms::vbModeless);
     PostMessageA(w.hwnd(), WM_CHAR, 'a', 1);
     PostQuitMessage(7);
-    EXPECT_FALSE(platform::win32::PumpPending());
+    EXPECT_FALSE(platform::Clock().DoEvents());
     EXPECT_EQ(w.Chars(), "a");
-    EXPECT_EQ(platform::win32::RunMessageLoop(), 7);
+    EXPECT_EQ(forms::RunMessageLoop(), 7);
+    f.Unload();
 }
 
 }  // namespace

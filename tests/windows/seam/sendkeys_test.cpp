@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/standin.h"
+#include "platform/forms/forms.h"
 #include "platform/seam.h"
 #include "platform/win32/sendkeys.h"
 #include "platform/win32/services_win32.h"
@@ -69,7 +70,7 @@ TEST(KeystrokeText, BrokenSyntaxSendsNothing) {
 }
 
 TEST(SendKeys, ReachTheForegroundWindowAsKeysAndCharacters) {
-    platform::win32::InstallWin32Services();
+    platform::win32::InstallWin32Services(&forms::DoEvents);
     standin::GameWindow client("Emberfell SeamKeys");
     ASSERT_NE(client.hwnd(), nullptr);
     ASSERT_TRUE(platform::Game().SetForeground(client.handle()));
@@ -95,7 +96,7 @@ HWND gComesForward = nullptr;
 int gTicks = 0;
 
 TEST(SendKeys, ALongTextKeepsTheThreadAnsweringAndStopsWhenAnotherWindowComesForward) {
-    platform::win32::InstallWin32Services();
+    platform::win32::InstallWin32Services(&forms::DoEvents);
     standin::GameWindow client("Emberfell SeamLongKeys");
     standin::GameWindow other("Emberfell SeamOther");
     const std::string text(1500, 'k');

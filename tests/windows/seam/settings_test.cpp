@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "common/e2e.h"
+#include "platform/forms/forms.h"
 #include "platform/seam.h"
 #include "platform/win32/services_win32.h"
 
@@ -13,7 +14,7 @@ constexpr const char* kApp = "VowlarkSeamTest";
 class SettingsStore : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::win32::InstallWin32Services();
+        platform::win32::InstallWin32Services(&forms::DoEvents);
         e2e::DeleteSettings(kApp);
     }
     void TearDown() override { e2e::DeleteSettings(kApp); }

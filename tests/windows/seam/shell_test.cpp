@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/e2e.h"
+#include "platform/forms/forms.h"
 #include "platform/seam.h"
 #include "platform/win32/services_win32.h"
 
@@ -15,7 +16,7 @@ constexpr const char* kKey = "Software\\VowlarkSeamTest\\Reg";
 class ShellService : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::win32::InstallWin32Services();
+        platform::win32::InstallWin32Services(&forms::DoEvents);
         HKEY k = nullptr;
         ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, kKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &k, nullptr),
                   ERROR_SUCCESS);

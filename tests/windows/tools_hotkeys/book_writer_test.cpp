@@ -324,3 +324,32 @@ TEST_F(BookWriter, NoOtherSenderTypesWhileTheBookIsWritten) {
 }
 
 }  // namespace
+
+namespace {
+
+// The issue seen from outside: closing the program two seconds into a long
+// write left it typing. The write stops at the next character, says nothing,
+// and the program closes as it always does, the writer's place stored.
+TEST_F(BookWriter, ClosingTheProgramDuringAWriteStopsItAndClosesWithTheWritersPlaceStored) {
+    int closed = 0;
+    mainwindow::gHooks.mainWindowClosed = [&] { ++closed; };
+    frmEFBook& b = Loaded(std::vector<std::string>(60, std::string(40, 'x')));
+    ClearTyped();
+    const std::size_t asked = Messages().size();
+    bool refused = false;
+    fx.clock.onDoEvents = [&] {
+        if (Typed().size() == 100) refused = !main().Unload();
+    };
+    b.cmdWrite.Value(true);
+    fx.clock.onDoEvents = nullptr;
+    EXPECT_TRUE(refused) << "the close waits for the write to stop";
+    EXPECT_EQ(Typed().size(), 101u);
+    EXPECT_EQ(Messages().size(), asked + 1) << "only the question before the write";
+    formtest::Pump();
+    EXPECT_FALSE(main().Loaded());
+    EXPECT_FALSE(b.Loaded());
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(fx.settings.Get("EFBook", "X Position").empty());
+}
+
+}  // namespace

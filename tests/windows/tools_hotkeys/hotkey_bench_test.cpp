@@ -26,7 +26,7 @@ public:
         posts.push_back(NowMs());
         return ok;
     }
-    bool SendKeys(const std::string& k) override { return inner_.SendKeys(k); }
+    bool SendKeys(const std::string& k, std::size_t& chars) override { return inner_.SendKeys(k, chars); }
 
 private:
     platform::IGameInput& inner_;

@@ -106,7 +106,8 @@ TEST_F(ToolsTest, ShutDownRemovesTheHookTheHotkeysAndTheAtoms) {
     StoreHotkey("Hotkey", "Enabled", false, false, false, 121);
     Open({"One"});
     const HWND w = main().Hwnd();
-    const LONG_PTR hooked = GetWindowLongPtrA(w, GWLP_WNDPROC);
+    const std::size_t filters = forms::MessageFilterCount();
+    EXPECT_GE(filters, 1u);
     EXPECT_NE(GlobalFindAtomA("VowlarkHotkey"), 0);
     EXPECT_NE(GlobalFindAtomA("VowlarkScreenshot"), 0);
     EXPECT_NE(GlobalFindAtomA("VowlarkEditBox"), 0);
@@ -114,7 +115,7 @@ TEST_F(ToolsTest, ShutDownRemovesTheHookTheHotkeysAndTheAtoms) {
     EXPECT_FALSE(RegisterHotKey(nullptr, 0x7002, 0, VK_F10));
 
     tools::gMainHotkeys.reset();  // what the unload's release does
-    EXPECT_NE(GetWindowLongPtrA(w, GWLP_WNDPROC), hooked);
+    EXPECT_EQ(forms::MessageFilterCount(), filters - 1);
     EXPECT_EQ(GlobalFindAtomA("VowlarkHotkey"), 0);
     EXPECT_EQ(GlobalFindAtomA("VowlarkScreenshot"), 0);
     EXPECT_EQ(GlobalFindAtomA("VowlarkEditBox"), 0);

@@ -27,9 +27,9 @@ public:
     explicit NoWaitClock(platform::IClock& real) : real_(real) {}
     std::uint32_t TickCount() override { return real_.TickCount(); }
     void Sleep(unsigned) override {}
-    void DoEvents() override {
+    bool DoEvents() override {
         if (onDoEvents) onDoEvents();
-        real_.DoEvents();
+        return real_.DoEvents();
     }
     std::function<void()> onDoEvents;
 

@@ -11,6 +11,7 @@
 #include "common/formtest.h"
 #include "doubles/doubles.h"
 #include "model/modMain.h"
+#include "platform/forms/forms.h"
 #include "platform/seam.h"
 #include "platform/win32/services_win32.h"
 #include "welcome/frmCredits.h"
@@ -38,7 +39,7 @@ class RealClock : public ::testing::Test {
 protected:
     void SetUp() override {
         previous_ = platform::Current();
-        platform::win32::InstallWin32Services();
+        platform::win32::InstallWin32Services(&forms::DoEvents);
         savedPath_ = modMain::gAppPath;
         modMain::gAppPath = dir_.path();  // no Credits.dat: the built-in credit
     }
