@@ -1566,10 +1566,10 @@ bool PreTranslate(MSG& msg);
 // The program's one message pump: processes every pending message of this
 // thread (through the message filters and PreTranslate). A WM_QUIT met on the
 // way is posted again, so every loop further out sees it too, and the result
-// is false; the quit's code is kept for RunMessageLoop.
+// is false.
 bool DoEvents();
-// The main loop: waits for messages and pumps them until WM_QUIT (its exit
-// code) or until no form is loaded (0).
+// The main loop: waits for messages and pumps them until WM_QUIT or until no
+// form is loaded; returns the quit's exit code (0 without one).
 int RunMessageLoop();
 // Ends the program through the message loop: posts the quit with exitCode,
 // which modal loops pass on and RunMessageLoop returns. No form unloads, and

@@ -372,8 +372,6 @@ bool PreTranslate(MSG& msg) {
 
 namespace {
 
-int gQuitCode = 0;
-
 std::vector<std::pair<std::size_t, MessageFilter>>& Filters() {
     static std::vector<std::pair<std::size_t, MessageFilter>> filters;
     return filters;
@@ -385,8 +383,7 @@ bool DoEvents() {
     MSG m;
     while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
         if (m.message == WM_QUIT) {
-            gQuitCode = static_cast<int>(m.wParam);
-            PostQuitMessage(gQuitCode);
+            PostQuitMessage(static_cast<int>(m.wParam));
             return false;
         }
         if (!PreTranslate(m)) {
@@ -415,14 +412,13 @@ int RunMessageLoop() {
         return false;
     };
     while (anyLoaded()) {
-        if (!DoEvents()) {
-            // The outermost loop: the quit ends here.
-            MSG quit;
-            PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
-            return gQuitCode;
-        }
+        if (!DoEvents()) break;
         if (anyLoaded()) WaitMessage();
     }
+    // The outermost loop: a quit, seen or still queued, ends here with its
+    // code (also one asked for when the last window had already gone).
+    MSG quit;
+    if (PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) return static_cast<int>(quit.wParam);
     return 0;
 }
 

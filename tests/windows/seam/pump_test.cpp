@@ -57,3 +57,17 @@ TEST(MessagePump, AQuitSeenByDoEventsStillEndsTheMainLoop) {
 }
 
 }  // namespace
+
+namespace {
+
+// The end asked for when the last window has gone already still gives the
+// loop its code.
+TEST(MessagePump, AQuitAskedForAfterTheLastWindowWentStillGivesItsCode) {
+    platform::win32::InstallWin32Services(&forms::DoEvents);
+    PostQuitMessage(3);
+    EXPECT_EQ(forms::RunMessageLoop(), 3);
+    // Ended there: it does not end the next loop too.
+    EXPECT_TRUE(platform::Clock().DoEvents());
+}
+
+}  // namespace
