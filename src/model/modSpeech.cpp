@@ -119,29 +119,31 @@ SendResult Keystrokes(platform::WindowHandle w, std::string_view text, const Sen
     // Keystrokes go to whatever window is in front: never to another program.
     auto inFront = [&] { return game.Foreground() == w; };
     const auto notInFront = [&] { return SendResult{SendResult::NotInFront, 0, text.size(), r.started}; };
+    // A close asked before the text starts lets the line finish, as for posts.
+    bool closingAtStart = false;
+    const auto goOn = [&] { return closingAtStart || !TypingSession::Closing(); };
+    const auto cut = [&](std::size_t chars) {
+        if (!inFront()) return notInFront();
+        // A close between the slices is a stop; otherwise the system took
+        // fewer keys than it was given: input is blocked.
+        r.status = goOn() ? SendResult::Stalled : SendResult::Stopped;
+        r.sent = std::min(chars, text.size());
+        return r;
+    };
     std::size_t chars = 0;
     if (o.leadingEnter) {
         if (!inFront()) return notInFront();
-        if (!game.SendKeys("{ENTER}", chars)) {
-            if (!inFront()) return notInFront();
-            r.status = SendResult::Stalled;
-            return r;
-        }
+        if (!game.SendKeys("{ENTER}", chars, {})) return cut(0);
         if (o.leadInProcessesMessages)
             Pause(o.leadInMs);
         else
             platform::Clock().Sleep(o.leadInMs);
     }
     if (!inFront()) return notInFront();
+    closingAtStart = TypingSession::Closing();
     std::string keys(text);
     if (o.finalEnter) keys += "{ENTER}";
-    if (!game.SendKeys(keys, chars)) {
-        if (!inFront()) return notInFront();
-        // The system took fewer keys than it was given: input is blocked.
-        r.status = SendResult::Stalled;
-        r.sent = std::min(chars, text.size());
-        return r;
-    }
+    if (!game.SendKeys(keys, chars, goOn)) return cut(chars);
     r.sent = text.size();
     return r;
 }

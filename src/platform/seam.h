@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -49,12 +50,14 @@ public:
     virtual bool PostChar(WindowHandle w, unsigned code, std::intptr_t lParam) = 0;
     // Synthesized keystrokes in the "{ENTER}" syntax; returns once they are
     // processed. False when the text breaks the syntax, when the system took
-    // fewer keys than it was given, or when another window came to the front;
-    // `chars`: how many characters of `keys` had all their keystrokes sent.
-    virtual bool SendKeys(const std::string& keys, std::size_t& chars) = 0;
+    // fewer keys than it was given, when another window came to the front, or
+    // when `goOn` (asked between the slices of a long text, once this thread's
+    // messages were processed) said no; `chars`: how many characters of `keys`
+    // had all their keystrokes sent.
+    virtual bool SendKeys(const std::string& keys, std::size_t& chars, const std::function<bool()>& goOn) = 0;
     bool SendKeys(const std::string& keys) {
         std::size_t chars = 0;
-        return SendKeys(keys, chars);
+        return SendKeys(keys, chars, {});
     }
 };
 

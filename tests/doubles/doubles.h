@@ -52,12 +52,13 @@ public:
         posted.push_back({w, code, lParam});
         return true;
     }
-    // When set, how many characters of a key text the system takes (the rest is blocked).
-    std::function<std::size_t(const std::string& keys)> keysTaken;
+    // When set, how many characters of a key text the system takes (the rest
+    // is blocked, or left once goOn said no between slices).
+    std::function<std::size_t(const std::string& keys, const std::function<bool()>& goOn)> keysTaken;
     using platform::IGameInput::SendKeys;
-    bool SendKeys(const std::string& k, std::size_t& chars) override {
+    bool SendKeys(const std::string& k, std::size_t& chars, const std::function<bool()>& goOn) override {
         keys.push_back(k);
-        chars = keysTaken ? keysTaken(k) : k.size();
+        chars = keysTaken ? keysTaken(k, goOn) : k.size();
         return chars == k.size();
     }
 

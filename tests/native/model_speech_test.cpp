@@ -339,7 +339,7 @@ TEST_F(Typing, KeystrokesTheSystemRefusesStopTheLineAndSayHowFarItGot) {
     fakes.game.windows["Emberfell"] = k2D;
     modSpeech::SendOptions o;
     o.keystrokes = true;
-    fakes.game.keysTaken = [](const std::string&) { return std::size_t{2}; };
+    fakes.game.keysTaken = [](const std::string&, const std::function<bool()>&) { return std::size_t{2}; };
     const modSpeech::SendResult r = modSpeech::SendLine("Hello", o);
     EXPECT_EQ(r.status, modSpeech::SendResult::Stalled);
     EXPECT_EQ(modSpeech::StalledMessage(r),
@@ -348,6 +348,17 @@ TEST_F(Typing, KeystrokesTheSystemRefusesStopTheLineAndSayHowFarItGot) {
     fakes.game.keysTaken = nullptr;
     EXPECT_TRUE(modSpeech::SendLine("Hello", o).typed());
     EXPECT_EQ(fakes.game.keys, (std::vector<std::string>{"Hello{ENTER}", "Hello{ENTER}"}));
+
+    // A close of the program between the slices of a long text stops it
+    // there, and that is no stall.
+    fakes.game.keysTaken = [](const std::string& keys, const std::function<bool()>& goOn) {
+        modSpeech::TypingSession::RequestClose();
+        return goOn() ? keys.size() : std::size_t{64};
+    };
+    const modSpeech::SendResult closed = modSpeech::SendLine(std::string(500, 'k'), o);
+    EXPECT_EQ(closed.status, modSpeech::SendResult::Stopped);
+    EXPECT_EQ(closed.sent, 64u);
+    EXPECT_FALSE(modSpeech::TypingSession::Closing());
 }
 
 }  // namespace

@@ -251,7 +251,7 @@ std::optional<std::vector<INPUT>> ParseKeys(const std::string& keys) {
     return out;
 }
 
-bool SendKeys(const std::string& keys, std::size_t& chars) {
+bool SendKeys(const std::string& keys, std::size_t& chars, const std::function<bool()>& goOn) {
     chars = 0;
     auto strokes = Parser(keys).Run();
     if (!strokes) return false;
@@ -268,7 +268,7 @@ bool SendKeys(const std::string& keys, std::size_t& chars) {
             // A long text: this thread keeps answering its messages, and the
             // rest goes only while the same window is in front.
             PumpPending();
-            if (GetForegroundWindow() != target) return false;
+            if (GetForegroundWindow() != target || (goOn && !goOn())) return false;
         }
         events.clear();
         const std::size_t end = std::min(strokes->size(), first + kSliceStrokes);

@@ -11,6 +11,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,9 +30,10 @@ std::optional<std::vector<INPUT>> ParseKeys(const std::string& keys);
 // long text goes in slices with this thread's messages processed between
 // them; false when another window has come to the front in between (the rest
 // is not sent), or when the system inserted fewer events than it was given
-// (input blocked). `chars`: how many characters of `keys` had all their
-// keystrokes sent.
-bool SendKeys(const std::string& keys, std::size_t& chars);
+// (input blocked), or when `goOn`, asked after the messages between slices,
+// said no. `chars`: how many characters of `keys` had all their keystrokes
+// sent.
+bool SendKeys(const std::string& keys, std::size_t& chars, const std::function<bool()>& goOn = {});
 inline bool SendKeys(const std::string& keys) {
     std::size_t chars = 0;
     return SendKeys(keys, chars);

@@ -38,7 +38,9 @@ public:
         return w != 0 && PostMessageA(ToHwnd(w), WM_CHAR, code, lParam) != FALSE;
     }
     using IGameInput::SendKeys;
-    bool SendKeys(const std::string& keys, std::size_t& chars) override { return win32::SendKeys(keys, chars); }
+    bool SendKeys(const std::string& keys, std::size_t& chars, const std::function<bool()>& goOn) override {
+        return win32::SendKeys(keys, chars, goOn);
+    }
 };
 
 class Clock final : public IClock {

@@ -124,4 +124,21 @@ TEST(SendKeys, ALongTextKeepsTheThreadAnsweringAndStopsWhenAnotherWindowComesFor
     }
 }
 
+// Asked between the slices, a no sends nothing more; what went out is counted.
+TEST(SendKeys, ALongTextStopsBetweenSlicesWhenToldAndCountsWhatWentOut) {
+    platform::win32::InstallWin32Services(&forms::DoEvents);
+    standin::GameWindow client("Emberfell SeamStopKeys");
+    ASSERT_TRUE(platform::Game().SetForeground(client.handle()));
+    standin::GameWindow::Pump(50);
+    client.received.clear();
+    int asked = 0;
+    std::size_t chars = 0;
+    const bool sent = platform::Game().SendKeys(std::string(1500, 'k'), chars, [&] { return ++asked < 2; });
+    standin::GameWindow::Pump(50);
+    EXPECT_FALSE(sent);
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(chars, 128u) << "two slices of 64 keys";
+    EXPECT_EQ(client.Chars(), std::string(chars, 'k'));
+}
+
 }  // namespace

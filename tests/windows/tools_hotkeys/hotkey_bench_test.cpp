@@ -26,7 +26,9 @@ public:
         posts.push_back(NowMs());
         return ok;
     }
-    bool SendKeys(const std::string& k, std::size_t& chars) override { return inner_.SendKeys(k, chars); }
+    bool SendKeys(const std::string& k, std::size_t& chars, const std::function<bool()>& goOn) override {
+        return inner_.SendKeys(k, chars, goOn);
+    }
 
 private:
     platform::IGameInput& inner_;
