@@ -26,6 +26,13 @@ std::string CopyFixture(const std::string& fixture, const std::string& dir, cons
     return to;
 }
 
+std::string Letters(std::size_t length, unsigned seed) {
+    static const char kChars[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::string s(length, ' ');
+    for (std::size_t i = 0; i < length; ++i) s[i] = kChars[(i * 7 + i / 62 + seed) % 62];
+    return s;
+}
+
 void FreshSettings(const std::string& script) {
     e2e::DeleteSettings();
     e2e::WriteSetting("Options", "Show Tips at Startup", "0");

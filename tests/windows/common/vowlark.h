@@ -25,6 +25,10 @@ std::string MakeTempDir(const std::string& name);
 // Copies a fixture into `dir` under `name`; returns the copy's path.
 std::string CopyFixture(const std::string& fixture, const std::string& dir, const std::string& name);
 
+// Letters and digits in an order that shows any lost, doubled or swapped
+// character, and nothing the script syntax reads (no "#", "@", "&", "$").
+std::string Letters(std::size_t length, unsigned seed = 0);
+
 // No settings but those that keep the tip and the welcome window away, and
 // "Last Script".
 void FreshSettings(const std::string& script);

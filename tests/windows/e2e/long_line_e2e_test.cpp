@@ -15,15 +15,6 @@ namespace {
 
 constexpr std::size_t kLength = 100000;
 
-// Letters and digits in an order that shows any lost, doubled or swapped
-// character, and nothing the script syntax reads (no "#", "@", "&", "$").
-std::string LongRow(unsigned seed) {
-    static const char kChars[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    std::string s(kLength, ' ');
-    for (std::size_t i = 0; i < kLength; ++i) s[i] = kChars[(i * 7 + i / 62 + seed) % 62];
-    return s;
-}
-
 // How long the window takes to answer WM_GETTEXT from this process.
 DWORD AnswerTime(HWND w) {
     e2e::Stopwatch sw;
@@ -36,7 +27,7 @@ DWORD AnswerTime(HWND w) {
 TEST(LongLineEndToEnd, ArrivesWholeWhileTheProgramAnswersAndACloseEndsItAtOnce) {
     const std::string dir = vwk::MakeTempDir("longline");
     const std::string script = dir + "\\Long.txt";
-    const std::string first = LongRow(0), second = LongRow(5);
+    const std::string first = vwk::Letters(kLength), second = vwk::Letters(kLength, 5);
     // A short row between the long ones: filling the next-sentence box with
     // a long row is no typing, and the measure is of the typing alone.
     std::ofstream(script, std::ios::binary) << first << "\r\nShort.\r\n" << second << "\r\n";
