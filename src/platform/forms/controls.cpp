@@ -1,6 +1,7 @@
 // The standard controls: label, text box, list box, check box, option button,
 // combo box, frame, picture box, image, command button, timer, line.
 #include <algorithm>
+#include <climits>
 
 #include "platform/forms/forms_internal.h"
 
@@ -40,25 +41,153 @@ void Label::Create(HWND parent) {
     MakeWindow(parent, 0, "STATIC", s_.caption, Style());
 }
 
-bool Label::OnMessage(UINT msg, WPARAM, LPARAM, LRESULT& result) {
-    if (msg != WM_SETCURSOR || !s_.handPointer) return false;
-    SetCursor(LoadCursor(nullptr, IDC_HAND));
-    result = TRUE;
-    return true;
+// The label lays out and places its characters itself: Wine draws text
+// wider than it measures it, so a line that measured as fitting lost its
+// last characters at the label's edge.
+Label::Shown Label::ShownText(const std::string& line) const {
+    Shown out;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        char c = line[i];
+        if (c == '&' && s_.useMnemonic) {
+            if (++i == line.size()) break;
+            c = line[i];
+            if (c != '&' && out.underline < 0) out.underline = static_cast<int>(out.text.size());
+        }
+        if (c == '\t') out.text.append(8 - out.text.size() % 8, ' ');
+        else out.text += c;
+    }
+    return out;
+}
+
+std::vector<std::string> Label::Lines(HDC dc, int width) const {
+    auto measure = [&](const std::string& t) {
+        const std::string shown = ShownText(t).text;
+        SIZE size{};
+        GetTextExtentPoint32A(dc, shown.c_str(), static_cast<int>(shown.size()), &size);
+        return static_cast<int>(size.cx);
+    };
+    std::vector<std::string> lines;
+    const std::string& text = s_.caption;
+    std::size_t from = 0;
+    for (;;) {
+        std::size_t end = text.find_first_of("\r\n", from);
+        std::string hard = text.substr(from, end == std::string::npos ? std::string::npos : end - from);
+        if (!s_.wordWrap) {
+            lines.push_back(hard);
+        } else {
+            // Greedy by words; a soft break eats the blanks at it; a word wider
+            // than the label is broken between characters rather than cut off.
+            std::size_t start = 0, pos = 0;
+            while (pos < hard.size()) {
+                std::size_t e = hard.find_first_not_of(' ', pos);
+                e = e == std::string::npos ? hard.size() : hard.find(' ', e);
+                if (e == std::string::npos) e = hard.size();
+                if (measure(hard.substr(start, e - start)) <= width) {
+                    pos = e;
+                    continue;
+                }
+                if (pos == start) {
+                    std::size_t k = 1;
+                    while (start + k < e && measure(hard.substr(start, k + 1)) <= width) ++k;
+                    pos = start + k;
+                }
+                std::size_t last = hard.find_last_not_of(' ', pos - 1);
+                lines.push_back(last == std::string::npos || last < start ? std::string()
+                                                                            : hard.substr(start, last + 1 - start));
+                start = hard.find_first_not_of(' ', pos);
+                if (start == std::string::npos) start = hard.size();
+                pos = start;
+            }
+            if (start < hard.size() || pos == 0) lines.push_back(hard.substr(start));
+        }
+        if (end == std::string::npos) break;
+        from = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+    }
+    return lines;
+}
+
+int Label::LineHeight(HDC dc) {
+    TEXTMETRICA tm{};
+    GetTextMetricsA(dc, &tm);
+    return tm.tmHeight;
+}
+
+void Label::Paint(HDC dc) {
+    RECT rc;
+    GetClientRect(Hwnd(), &rc);
+    auto brush = reinterpret_cast<HBRUSH>(SendMessageA(GetParent(Hwnd()), WM_CTLCOLORSTATIC,
+                                                       reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(Hwnd())));
+    FillRect(dc, &rc, brush ? brush : GetSysColorBrush(COLOR_BTNFACE));
+    gdi::Selection font(dc, FontHandle(CurrentFont()));
+    SetBkMode(dc, TRANSPARENT);
+    if (!IsWindowEnabled(Hwnd())) SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
+    TEXTMETRICA tm{};
+    GetTextMetricsA(dc, &tm);
+    int y = 0;
+    for (const std::string& line : Lines(dc, rc.right)) {
+        if (y >= rc.bottom) break;
+        const Shown shown = ShownText(line);
+        const int n = static_cast<int>(shown.text.size());
+        if (n > 0) {
+            // Each character at the place its measure gives it.
+            std::vector<INT> ends(static_cast<std::size_t>(n)), advances(static_cast<std::size_t>(n));
+            int fit = 0;
+            SIZE size{};
+            GetTextExtentExPointA(dc, shown.text.c_str(), n, INT_MAX, &fit, ends.data(), &size);
+            for (int i = 0; i < n; ++i) advances[i] = ends[i] - (i ? ends[i - 1] : 0);
+            int x = 0;
+            if (s_.alignment == Alignment::Right) x = rc.right - size.cx;
+            else if (s_.alignment == Alignment::Center) x = (rc.right - size.cx) / 2;
+            ExtTextOutA(dc, x, y, 0, nullptr, shown.text.c_str(), static_cast<UINT>(n), advances.data());
+            if (shown.underline >= 0) {
+                const int u = shown.underline;
+                RECT bar{x + (u ? ends[u - 1] : 0), y + tm.tmAscent + 1, x + ends[u], y + tm.tmAscent + 2};
+                gdi::Brush ink = gdi::SolidBrush(GetTextColor(dc));
+                FillRect(dc, &bar, ink.get());
+            }
+        }
+        y += tm.tmHeight;
+    }
+}
+
+bool Label::OnMessage(UINT msg, WPARAM w, LPARAM, LRESULT& result) {
+    switch (msg) {
+    case WM_SETCURSOR:
+        if (!s_.handPointer) return false;
+        SetCursor(LoadCursor(nullptr, IDC_HAND));
+        result = TRUE;
+        return true;
+    case WM_ERASEBKGND:
+        result = 1;  // painted with the text
+        return true;
+    case WM_PAINT:
+        detail::PaintClient(Hwnd(), [this](HDC dc, const RECT&) { Paint(dc); });
+        return true;
+    case WM_PRINTCLIENT:
+        Paint(reinterpret_cast<HDC>(w));
+        return true;
+    default:
+        return false;
+    }
 }
 
 void Label::FitToText() {
-    RECT r{0, 0, s_.wordWrap ? ToPixelsX(Width()) : 0, 0};
+    int width = 0, height = 0;
     {
         gdi::ScreenDC dc;
         gdi::Selection font(dc, FontHandle(CurrentFont()));
-        UINT flags = DT_CALCRECT | (s_.wordWrap ? DT_WORDBREAK : DT_SINGLELINE);
-        if (!s_.useMnemonic) flags |= DT_NOPREFIX;
-        DrawTextA(dc, s_.caption.empty() ? " " : s_.caption.c_str(), -1, &r, flags);
+        const std::vector<std::string> lines = Lines(dc, s_.wordWrap ? ToPixelsX(Width()) : INT_MAX);
+        for (const std::string& line : lines) {
+            const std::string shown = ShownText(line).text;
+            SIZE size{};
+            GetTextExtentPoint32A(dc, shown.c_str(), static_cast<int>(shown.size()), &size);
+            width = std::max<int>(width, size.cx);
+        }
+        height = LineHeight(dc) * static_cast<int>(lines.size());
     }
     auto& st = ControlAccess::State(*this);
-    if (!s_.wordWrap) st.width = (r.right - r.left) * TwipsPerPixelX();
-    st.height = (r.bottom - r.top) * TwipsPerPixelY();
+    if (!s_.wordWrap) st.width = width * TwipsPerPixelX();
+    st.height = height * TwipsPerPixelY();
     ApplyGeometry();
 }
 

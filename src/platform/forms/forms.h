@@ -565,6 +565,16 @@ protected:
 private:
     DWORD Style() const;
     void FitToText();
+    struct Shown {
+        std::string text;    // as drawn: mnemonic marks taken out, tabs expanded
+        int underline = -1;  // the access key's place in it
+    };
+    Shown ShownText(const std::string& line) const;
+    // The caption's lines as shown `width` pixels wide: its hard breaks, and
+    // soft ones at blanks when it wraps.
+    std::vector<std::string> Lines(HDC dc, int width) const;
+    static int LineHeight(HDC dc);
+    void Paint(HDC dc);
     Args d_, s_;
 };
 

@@ -466,6 +466,46 @@ TEST_F(Forms, LabelWithoutMnemonicShowsTheAmpersand) {
     EXPECT_GT(literal, mnemonic * 3 / 2);
 }
 
+class WelcomeLike : public Form {
+public:
+    WelcomeLike()
+        : Form({.name = "frmIntro", .clientWidth = 6495, .clientHeight = 2000,
+                .borderStyle = BorderStyle::FixedDialog}) {}
+    Label lblDescription{this, {.name = "lblDescription", .width = 6255, .height = 1500, .useMnemonic = false}};
+};
+
+TEST(FormsLabel, AWrappedLabelShowsEveryCharacter) {
+    WelcomeLike f;
+    f.Show();
+    Label& l = f.lblDescription;
+    // The same characters on one line of a label wide enough: what the
+    // wrapped text must show too (glyphs do not overlap across a blank).
+    auto inkOnOneLine = [&](std::string text) {
+        for (std::size_t at; (at = text.find("\r\n")) != std::string::npos;) text.replace(at, 2, " ");
+        l.Width(60000);
+        l.Caption(text);
+        const int ink = Ink(l.Hwnd());
+        l.Width(6255);
+        return ink;
+    };
+    for (const std::string& text : {
+             // The welcome window's: "with" at the end of a line lost its "th".
+             std::string("Welcome to Vowlark 3.1.0\r\nThis is the first official public release of Vowlark, after "
+                         "two years of faithful service with the volunteer staff of Emberfell at many an in-game "
+                         "wedding. The parts that were made only for the staff have been removed."),
+             std::string("One\r\n\r\nwwww wwww wwww wwww wwww wwww wwww wwww wwww wwww wwww wwww wwww wwww"),
+             std::string("Averyveryverylongwordthatiswiderthanthelabelwhateveritsfontandmustbreaksomewhereinsideit"),
+         }) {
+        SCOPED_TRACE(text);
+        const int whole = inkOnOneLine(text);
+        l.Caption(text);
+        // A glyph reaching left of a line's start loses that pixel column at
+        // the label's edge; a lost character costs far more.
+        EXPECT_NEAR(Ink(l.Hwnd()), whole, 4);
+    }
+    f.Unload();
+}
+
 // --- Menus ----------------------------------------------------------------------------------------
 
 TEST_F(Forms, HiddenMenuItemsAreAbsentAndComeBackInPlace) {
