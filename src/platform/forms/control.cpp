@@ -71,7 +71,24 @@ HWND Control::MakeWindow(HWND parent, DWORD exStyle, const char* cls, const std:
     AttachWindow(h);
     SendMessageA(h, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle(font_)), FALSE);
     if (!state_.toolTip.empty() && WantsToolTipWindow()) ToolTipText(state_.toolTip);
+    KeepInsideFrame();
     return h;
+}
+
+void Control::KeepInsideFrame() {
+    if (!hwnd_ || !detail::DrawnOnly(kind_)) return;
+    auto* frame = dynamic_cast<Frame*>(container_);
+    if (!frame || !frame->Hwnd()) return;
+    RECT inside = frame->Inside(), mine;
+    GetWindowRect(hwnd_, &mine);
+    MapWindowPoints(nullptr, frame->Hwnd(), reinterpret_cast<POINT*>(&mine), 2);
+    if (mine.left >= inside.left && mine.top >= inside.top && mine.right <= inside.right &&
+        mine.bottom <= inside.bottom) {
+        SetWindowRgn(hwnd_, nullptr, TRUE);
+        return;
+    }
+    OffsetRect(&inside, -mine.left, -mine.top);
+    SetWindowRgn(hwnd_, CreateRectRgnIndirect(&inside), TRUE);  // the window owns the region
 }
 
 // Plain window-procedure subclassing: the control is found in a map of this
@@ -214,18 +231,35 @@ void Control::ApplyGeometry() {
     if (!hwnd_) return;
     SetWindowPos(hwnd_, nullptr, ToPixelsX(state_.left), ToPixelsY(state_.top), ToPixelsX(state_.width),
                  ToPixelsY(state_.height), SWP_NOZORDER | SWP_NOACTIVATE);
+    KeepInsideFrame();
 }
 
 void Control::Visible(bool v) {
     EnsureLoaded();
     state_.visible = v;
-    if (hwnd_) ShowWindow(hwnd_, v ? SW_SHOWNA : SW_HIDE);
+    if (!hwnd_) return;
+    if (!v) MoveFocusOn();
+    ShowWindow(hwnd_, v ? SW_SHOWNA : SW_HIDE);
 }
 
 void Control::Enabled(bool e) {
     EnsureLoaded();
     state_.enabled = e;
-    if (hwnd_) EnableWindow(hwnd_, e);
+    if (!hwnd_) return;
+    if (!e) MoveFocusOn();
+    EnableWindow(hwnd_, e);
+}
+
+// As the dialog manager does it: the focus leaves a control that can no
+// longer hold it (or the frame around it) for the next one in tab order.
+void Control::MoveFocusOn() {
+    HWND focus = GetFocus(), top = form_->hwnd_;
+    if (!top || !focus || (focus != hwnd_ && !IsChild(hwnd_, focus))) return;
+    HWND next = focus;
+    do {
+        next = GetNextDlgTabItem(top, next, FALSE);
+    } while (next && next != focus && (next == hwnd_ || IsChild(hwnd_, next)));
+    ::SetFocus(next && next != focus ? next : top);
 }
 
 void Control::Left(double v) {
@@ -328,11 +362,12 @@ void Control::SetFocus() {
     if (hwnd_) ::SetFocus(hwnd_);
 }
 
+// Within its layer: a drawn-only control stays beneath the windowed ones.
 void Control::ZOrder(int position) {
     EnsureLoaded();
-    if (hwnd_)
-        SetWindowPos(hwnd_, position == 0 ? HWND_TOP : HWND_BOTTOM, 0, 0, 0, 0,
-                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    if (!hwnd_) return;
+    SetWindowPos(hwnd_, position == 0 ? HWND_TOP : HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    form_->SinkDrawnOnly(container_);
 }
 
 void Control::Refresh() {

@@ -856,7 +856,35 @@ void Frame::Caption(const std::string& c) {
     if (Hwnd()) {
         SetWindowTextA(Hwnd(), c.c_str());
         InvalidateRect(Hwnd(), nullptr, TRUE);
+        KeepChildrenInside();
     }
+}
+
+// The border as the frame paints it: an etched edge of two pixels, its top
+// line through the middle of the caption.
+RECT Frame::Inside() const {
+    RECT rc{};
+    GetClientRect(Hwnd(), &rc);
+    if (!s_.border) return rc;
+    int top = 0;
+    if (!s_.caption.empty()) {
+        gdi::ScreenDC dc;
+        gdi::Selection font(dc, FontHandle(CurrentFont()));
+        TEXTMETRICA tm{};
+        GetTextMetricsA(dc, &tm);
+        top = tm.tmHeight / 2;
+    }
+    return RECT{rc.left + 2, top + 2, rc.right - 2, rc.bottom - 2};
+}
+
+void Frame::KeepChildrenInside() {
+    for (Control* c : Parent().Controls())
+        if (&c->ContainerOf() == this) ControlAccess::KeepInsideFrame(*c);
+}
+
+void Frame::ApplyGeometry() {
+    Control::ApplyGeometry();
+    KeepChildrenInside();
 }
 
 Colour Frame::BackColor() const { return s_.backColor.value_or(ContainerOf().ContainerBackColor()); }

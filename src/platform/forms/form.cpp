@@ -1,6 +1,7 @@
 // The form: window, life cycle, modal loop, keys, menus.
 #include <algorithm>
 
+#include "base/text.h"
 #include "platform/forms/forms_internal.h"
 
 namespace forms {
@@ -341,8 +342,7 @@ HWND Form::ToolTipWindow() {
 }
 
 // Tab order within a container: declaration order, moved by explicit tab indexes.
-void Form::ApplyTabOrder(Container* container) {
-    if (!hwnd_) return;
+std::vector<Control*> Form::TabOrdered(Container* container) const {
     std::vector<Control*> kids;
     for (Control* c : controls_)
         if (&c->ContainerOf() == container && c->Hwnd() && c->Kind() != ControlKind::TabStrip) kids.push_back(c);
@@ -353,15 +353,76 @@ void Form::ApplyTabOrder(Container* container) {
         if (a->state_.tabIndex < 0 && b->state_.tabIndex < 0) return a->creationOrder_ < b->creationOrder_;
         return ka < kb;
     });
+    return kids;
+}
+
+void Form::ApplyTabOrder(Container* container) {
+    if (!hwnd_) return;
     HWND after = HWND_TOP;
-    for (Control* c : kids) {
+    for (Control* c : TabOrdered(container)) {
         SetWindowPos(c->Hwnd(), after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         after = c->Hwnd();
     }
-    // A tab strip stays behind the frames that lie over it.
-    for (Control* c : controls_)
-        if (&c->ContainerOf() == container && c->Hwnd() && c->Kind() == ControlKind::TabStrip)
-            SetWindowPos(c->Hwnd(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    SinkDrawnOnly(container);
+}
+
+// Labels, images and lines go beneath the windowed controls, keeping their
+// own order, as if drawn on the container; a tab strip stays behind the
+// frames that lie over it.
+void Form::SinkDrawnOnly(Container* container) {
+    HWND parent = container->ContainerHwnd();
+    if (!parent) return;
+    std::vector<HWND> drawn, strips;
+    for (HWND h = GetWindow(parent, GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT))
+        if (Control* c = detail::ControlOf(h)) {
+            if (detail::DrawnOnly(c->Kind())) drawn.push_back(h);
+            else if (c->Kind() == ControlKind::TabStrip) strips.push_back(h);
+        }
+    drawn.insert(drawn.end(), strips.begin(), strips.end());
+    for (HWND h : drawn) SetWindowPos(h, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+// A label's access key goes to the control after it in tab order. The dialog
+// manager would look in window order, where labels lie beneath the rest.
+bool Form::LabelAccessKey(const MSG& msg) {
+    if (msg.message != WM_SYSCHAR && msg.message != WM_CHAR) return false;
+    if (msg.message == WM_CHAR) {
+        MSG copy = msg;
+        LRESULT code = SendMessageA(msg.hwnd, WM_GETDLGCODE, msg.wParam, reinterpret_cast<LPARAM>(&copy));
+        if (code & (DLGC_WANTCHARS | DLGC_WANTMESSAGE)) return false;
+    }
+    const char key = text::UpperChar(static_cast<char>(msg.wParam));
+    for (Control* c : controls_) {
+        if (c->Kind() != ControlKind::Label) continue;
+        auto* label = static_cast<Label*>(c);
+        HWND h = c->Hwnd();
+        if (!label->UseMnemonic() || !h || !IsWindowVisible(h) || !IsWindowEnabled(h)) continue;
+        const std::string& caption = label->Caption();
+        char access = 0;
+        for (std::size_t i = 0; i + 1 < caption.size(); ++i)
+            if (caption[i] == '&') {
+                if (caption[i + 1] != '&') {
+                    access = caption[i + 1];
+                    break;
+                }
+                ++i;
+            }
+        if (!access || text::UpperChar(access) != key) continue;
+        const std::vector<Control*> order = TabOrdered(&c->ContainerOf());
+        auto at = std::find(order.begin(), order.end(), c);
+        for (auto it = at == order.end() ? at : at + 1; it != order.end(); ++it) {
+            Control* next = *it;
+            const ControlKind k = next->Kind();
+            if (detail::DrawnOnly(k) || k == ControlKind::Frame || k == ControlKind::Timer ||
+                k == ControlKind::ImageList || k == ControlKind::StatusBar)
+                continue;
+            if (!IsWindowVisible(next->Hwnd()) || !IsWindowEnabled(next->Hwnd())) continue;
+            ::SetFocus(next->Hwnd());
+            break;
+        }
+        return true;
+    }
+    return false;
 }
 
 // --- Load, show, hide, unload -------------------------------------------------------------------
@@ -763,6 +824,7 @@ bool Form::HandleKey(MSG& msg) {
         msg.wParam = static_cast<WPARAM>(a);
     }
     if (onForm || !hwnd_) return false;  // the form's own keys go to its window procedure
+    if (LabelAccessKey(msg)) return true;
     return IsDialogMessageA(hwnd_, &msg) != FALSE;
 }
 

@@ -456,6 +456,9 @@ private:
     friend class ControlAccess;
     void AttachWindow(HWND h);
     void DetachWindow();
+    // A drawn-only control in a frame keeps off the frame's border.
+    void KeepInsideFrame();
+    void MoveFocusOn();  // before the control is disabled or hidden
     static LRESULT CALLBACK SubclassProc(HWND, UINT, WPARAM, LPARAM);
     LRESULT HandleSubclass(HWND, UINT, WPARAM, LPARAM);
 
@@ -891,8 +894,12 @@ protected:
     void Reset() override { s_ = d_; }
     bool OnMessage(UINT msg, WPARAM w, LPARAM l, LRESULT& result) override;
     bool WantsToolTipWindow() const override { return false; }
+    void ApplyGeometry() override;
 
 private:
+    friend class Control;
+    RECT Inside() const;  // within the border and below the caption, its own pixels
+    void KeepChildrenInside();
     Args d_, s_;
 };
 
@@ -1526,6 +1533,9 @@ private:
     static HMENU BuildSub(const MenuItem& owner, bool track);
     static void AppendItems(HMENU menu, const std::vector<MenuItem*>& items, bool track);
     void ApplyTabOrder(Container* container);
+    std::vector<Control*> TabOrdered(Container* container) const;
+    void SinkDrawnOnly(Container* container);
+    bool LabelAccessKey(const MSG& msg);
     HWND ToolTipWindow();
     MenuItem* MenuById(UINT id) const;
     Control* ControlFromHwnd(HWND h) const;

@@ -25,6 +25,7 @@ public:
     static int Id(const Control& c) { return c.id_; }
     static void SetId(Control& c, int id) { c.id_ = id; }
     static CommonArgs& State(Control& c) { return c.state_; }
+    static void KeepInsideFrame(Control& c) { c.KeepInsideFrame(); }
 };
 
 namespace detail {
@@ -47,6 +48,11 @@ bool Reflect(Form& form, UINT msg, WPARAM w, LPARAM l, LRESULT& result);
 HWND HiddenOwner();
 HICON DefaultIcon();
 int Round(double v);
+// Kinds a form draws on its surface rather than windows of their own: they
+// lie beneath the windowed controls and never paint over them.
+inline bool DrawnOnly(ControlKind k) {
+    return k == ControlKind::Label || k == ControlKind::Image || k == ControlKind::Line;
+}
 
 // The fields every control's Args has (FORMS_ARGS_HEAD and FORMS_ARGS_TAIL).
 template <class A>

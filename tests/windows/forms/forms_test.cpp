@@ -74,6 +74,9 @@ public:
                                   .caption = "&Standard", .value = true}};
     OptionButton optB{&fraStyle, {.name = "optB", .left = 120, .top = 560, .width = 2000, .height = 255,
                                   .caption = "&Formal"}};
+    // Reaches over the frame's bottom border.
+    Label lblStyleNote{&fraStyle, {.name = "lblStyleNote", .left = 1200, .top = 700, .width = 1400, .height = 330,
+                                   .caption = "Note"}};
     Label lblLiteral{this, {.name = "lblLiteral", .left = 3000, .top = 2280, .width = 2880, .height = 255,
                             .caption = "Tom & Jerry", .useMnemonic = false}};
     CommandButton cmdOK{this, {.name = "cmdOK", .left = 3000, .top = 3480, .width = 1215, .height = 375,
@@ -506,6 +509,39 @@ TEST(FormsLabel, AWrappedLabelShowsEveryCharacter) {
     f.Unload();
 }
 
+// A pixel of the screen, at (x, y) of the window's own rectangle.
+COLORREF ScreenPixel(HWND h, int x, int y) {
+    RECT r;
+    GetWindowRect(h, &r);
+    HDC screen = GetDC(nullptr);
+    COLORREF c = GetPixel(screen, r.left + x, r.top + y);
+    ReleaseDC(nullptr, screen);
+    return c;
+}
+
+TEST_F(Forms, LabelsLieBeneathTheBoxesAndFrameBordersTheyTouch) {
+    SetWindowPos(form.Hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    RedrawWindow(form.Hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    PumpFor(50);
+    RECT frame;
+    GetWindowRect(form.fraStyle.Hwnd(), &frame);
+    const int labelRight = ToPixelsX(form.lblName.Width()), noteLeft = ToPixelsX(form.lblStyleNote.Left());
+    struct Case {
+        const char* what;
+        HWND window;
+        int y, under, beside;  // the border's row; a column under the label, one beside it
+    } cases[] = {
+        {"the text box's top border under lblName", form.txtName.Hwnd(), 0, labelRight / 2, labelRight + 20},
+        {"the frame's bottom border under lblStyleNote", form.fraStyle.Hwnd(), frame.bottom - frame.top - 1,
+         noteLeft + 10, noteLeft - 20},
+        {"its inner line", form.fraStyle.Hwnd(), frame.bottom - frame.top - 2, noteLeft + 10, noteLeft - 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(ScreenPixel(c.window, c.under, c.y), ScreenPixel(c.window, c.beside, c.y));
+    }
+}
+
 // --- Menus ----------------------------------------------------------------------------------------
 
 TEST_F(Forms, HiddenMenuItemsAreAbsentAndComeBackInPlace) {
@@ -685,6 +721,35 @@ TEST_F(Forms, TabAndAccessKeysMoveTheFocus) {
     EXPECT_EQ(GetFocus(), form.optB.Hwnd());
     EXPECT_TRUE(form.optB.Value());
     EXPECT_FALSE(form.optA.Value());
+}
+
+TEST_F(Forms, TheFocusMovesOnWhenItsControlIsDisabledOrHidden) {
+    struct Case {
+        const char* what;
+        Control& focused;
+        Control& lost;  // disabled, or hidden
+        bool hide;
+        Control& next;
+    } cases[] = {
+        {"a disabled button", form.cmdOK, form.cmdOK, false, form.cmdCancel},
+        {"a hidden button", form.cmdCancel, form.cmdCancel, true, form.cmdNav[0]},
+        {"an option in a disabled frame", form.optA, form.fraStyle, false, form.cmdOK},
+        {"the last control, round to the first", form.cmbKey, form.cmbKey, false, form.txtName},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.focused.SetFocus();
+        ASSERT_EQ(GetFocus(), c.focused.Hwnd());
+        if (c.hide) c.lost.Visible(false);
+        else c.lost.Enabled(false);
+        EXPECT_EQ(GetFocus(), c.next.Hwnd());
+        // and the keyboard goes on working from there
+        Key(GetFocus(), WM_KEYDOWN, VK_TAB);
+        EXPECT_NE(GetFocus(), c.next.Hwnd());
+        EXPECT_NE(GetFocus(), form.Hwnd());
+        c.lost.Visible(true);
+        c.lost.Enabled(true);
+    }
 }
 
 class WizardLike : public Form {
