@@ -82,16 +82,29 @@ HWND SpeakButton(HWND main) {
     return e2e::FindChild(main, "Button", kStop);
 }
 
-HWND BoxNextToLabel(HWND main, const std::string& label, bool before) {
+// By place, not window order: labels lie beneath the controls.
+HWND BoxUnderLabel(HWND main, const std::string& label) {
     HWND l = e2e::FindChild(main, "Static", label);
     if (!l) return nullptr;
-    HWND box = GetWindow(l, before ? GW_HWNDPREV : GW_HWNDNEXT);
-    return box && e2e::ClassOf(box) == "Edit" ? box : nullptr;
+    RECT lr;
+    GetWindowRect(l, &lr);
+    HWND best = nullptr;
+    LONG bestTop = 0;
+    for (HWND box : e2e::Children(main, "Edit")) {
+        RECT br;
+        GetWindowRect(box, &br);
+        if (br.top < lr.top || br.left >= lr.right || br.right <= lr.left) continue;
+        if (!best || br.top < bestTop) {
+            best = box;
+            bestTop = br.top;
+        }
+    }
+    return best;
 }
 
-HWND GroomBox(HWND main) { return BoxNextToLabel(main, "&Groom Name"); }
-HWND BrideBox(HWND main) { return BoxNextToLabel(main, "&Bride Name"); }
-HWND NextSentenceBox(HWND main) { return BoxNextToLabel(main, "&Next Sentence", true); }
+HWND GroomBox(HWND main) { return BoxUnderLabel(main, "&Groom Name"); }
+HWND BrideBox(HWND main) { return BoxUnderLabel(main, "&Bride Name"); }
+HWND NextSentenceBox(HWND main) { return BoxUnderLabel(main, "&Next Sentence"); }
 
 bool ClickInto(HWND control) {
     DWORD_PTR r = 0;

@@ -45,9 +45,8 @@ bool DismissMessageBox(HWND box);
 
 HWND ScriptList(HWND main);
 HWND SpeakButton(HWND main);  // by either caption
-// The text box that follows (or, with `before`, precedes) a label in the
-// window's child order.
-HWND BoxNextToLabel(HWND main, const std::string& label, bool before = false);
+// The text box just under a label.
+HWND BoxUnderLabel(HWND main, const std::string& label);
 HWND GroomBox(HWND main);
 HWND BrideBox(HWND main);
 HWND NextSentenceBox(HWND main);
