@@ -771,11 +771,7 @@ void frmVowlark::MOptionsDefine_Click() {
 
 void frmVowlark::MScreenScresnshot_Click() { CallHook(gHooks.takeScreenshot); }
 
-void frmVowlark::MHelpContents_Click() {
-    // Whatever the shell answers, nothing is reported.
-    platform::Shell().ShellExecute(reinterpret_cast<platform::WindowHandle>(Hwnd()), "open", modMain::gHelpFile, "",
-                                   modMain::gAppPath, SW_SHOWNORMAL);
-}
+void frmVowlark::MHelpContents_Click() { modMain::OpenHelpFile(reinterpret_cast<platform::WindowHandle>(Hwnd())); }
 
 void frmVowlark::MFileAbout_Click() {
     const std::string phrase = text::UCase(txtNext.Text());
@@ -920,7 +916,7 @@ void frmVowlark::Form_Load() {
     gListReady = false;
     gDynamicVars = std::make_shared<CustVars>();
     modScript::CheckLastUsedVersion();
-    modMain::gHelpFile = modMain::gAppPath + "\\Vowlark.hlp";
+    modMain::gHelpFile = modMain::gAppPath + "\\" + modMain::kHelpFileName;
     if (Option("Options", "Last Installed Version", "") != modMain::VersionText()) CallHook(gHooks.showWelcomeModal);
     modMain::LoadUnicodeTable();
     chkYell.Top(cmdSpeak.Top());

@@ -50,11 +50,28 @@ std::string UnicodeTranslate(std::string_view s) {
     return out;
 }
 
+namespace {
+// The test every help request passes first.
+bool HelpFileThere() {
+    const std::string path = fsx::JoinPath(gAppPath, kHelpFileName);
+    if (!fsx::ResolvePath(path).empty()) return true;
+    platform::Prompts().MsgBox("Help is not available: the help file \"" + path + "\" cannot be found.",
+                               platform::vbOKOnly | platform::vbInformation, gAppTitle);
+    return false;
+}
+}  // namespace
+
 void ShowFormHelp(platform::WindowHandle w, int helpContext) {
+    if (!HelpFileThere()) return;
     if (helpContext != 0)
         platform::Shell().WinHelp(w, gHelpFile, kHelpContext, static_cast<std::uintptr_t>(helpContext));
     else
         platform::Shell().WinHelp(w, gHelpFile, kHelpContents, 0);
+}
+
+void OpenHelpFile(platform::WindowHandle w) {
+    // Whatever the shell answers, nothing is reported.
+    if (HelpFileThere()) platform::Shell().ShellExecute(w, "open", gHelpFile, "", gAppPath, kShowNormalWindow);
 }
 
 void CloseHelp(platform::WindowHandle w) { platform::Shell().WinHelp(w, gHelpFile, kHelpQuit, 0); }

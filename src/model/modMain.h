@@ -38,8 +38,19 @@ void ApplyUnicodeTable(std::string_view data);
 // Every character of s through gUnicodeTable.
 std::string UnicodeTranslate(std::string_view s);
 
+// The help file, in the program's folder.
+inline constexpr const char* kHelpFileName = "Vowlark.hlp";
+
+// Every help request passes the same test first: when the help file is not in
+// the program's folder, the program says so itself and starts no viewer (the
+// viewer's own message would keep the program waiting, and could open behind
+// the topmost main window).
+
 // WinHelp at the window's help context, or at the contents when it is 0.
 void ShowFormHelp(platform::WindowHandle w, int helpContext);
+
+// The help file opened through the shell (the Help menu's Contents).
+void OpenHelpFile(platform::WindowHandle w);
 
 // Closes the help window that `w` opened.
 void CloseHelp(platform::WindowHandle w);

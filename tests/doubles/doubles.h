@@ -284,4 +284,24 @@ private:
     std::string path_;
 };
 
+// The help file in `folder` while the object lives: without it a help
+// request shows the program's own message and reaches no viewer.
+class HelpFileIn {
+public:
+    explicit HelpFileIn(const std::string& folder)
+        : path_((folder.empty() ? std::filesystem::path("Vowlark.hlp") : std::filesystem::path(folder) / "Vowlark.hlp")
+                    .string()) {
+        std::ofstream(path_, std::ios::binary) << "help";
+    }
+    ~HelpFileIn() {
+        std::error_code ec;
+        std::filesystem::remove(path_, ec);
+    }
+    HelpFileIn(const HelpFileIn&) = delete;
+    HelpFileIn& operator=(const HelpFileIn&) = delete;
+
+private:
+    std::string path_;
+};
+
 }  // namespace doubles

@@ -40,6 +40,7 @@ protected:
 }  // namespace
 
 TEST_F(Launchers, HelpOpensTheContextOrTheContents) {
+    doubles::HelpFileIn help{modMain::gAppPath};
     modMain::ShowFormHelp(kOwner, 9);
     modMain::ShowFormHelp(kOwner, 0);
     ASSERT_EQ(fakes.shell.calls.size(), 2u);

@@ -4,6 +4,11 @@
 #include <commdlg.h>
 #include <shellapi.h>
 
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 // The Win32 headers map these names to their A functions; the seam's methods
@@ -25,6 +30,43 @@ Pump gPump = nullptr;
 HWND ToHwnd(WindowHandle w) { return reinterpret_cast<HWND>(w); }
 WindowHandle FromHwnd(HWND w) { return reinterpret_cast<WindowHandle>(w); }
 const char* OrNull(const std::string& s) { return s.empty() ? nullptr : s.c_str(); }
+
+// The help viewer answers a request only once it has dealt with it, its own
+// message boxes included; requests go to it from a thread of their own, in
+// order, so the program never waits on it. The thread lives as long as the
+// process (it may be waiting on the viewer when the program ends).
+class HelpRequests {
+public:
+    static HelpRequests& Instance() {
+        static auto* requests = new HelpRequests();
+        return *requests;
+    }
+    void Post(std::function<void()> request) {
+        {
+            std::lock_guard<std::mutex> lock(m_);
+            queue_.push_back(std::move(request));
+        }
+        ready_.notify_one();
+    }
+
+private:
+    HelpRequests() { std::thread([this] { Run(); }).detach(); }
+    void Run() {
+        for (;;) {
+            std::function<void()> next;
+            {
+                std::unique_lock<std::mutex> lock(m_);
+                ready_.wait(lock, [this] { return !queue_.empty(); });
+                next = std::move(queue_.front());
+                queue_.pop_front();
+            }
+            next();
+        }
+    }
+    std::mutex m_;
+    std::condition_variable ready_;
+    std::deque<std::function<void()>> queue_;
+};
 
 class GameInput final : public IGameInput {
 public:
@@ -186,8 +228,11 @@ public:
         return true;
     }
 
+    // True once the request is on its way to the viewer.
     bool WinHelp(WindowHandle w, const std::string& helpFile, unsigned command, std::uintptr_t data) override {
-        return WinHelpA(ToHwnd(w), helpFile.c_str(), command, data) != FALSE;
+        HelpRequests::Instance().Post(
+            [h = ToHwnd(w), helpFile, command, data] { WinHelpA(h, helpFile.c_str(), command, data); });
+        return true;
     }
 
     bool RegQuery(RegRoot root, const std::string& subkey, std::uint32_t access, const std::string& valueName,

@@ -62,6 +62,7 @@ protected:
 };
 
 TEST_F(JournalImport, OpensWithItsCaptionStatusAndOKDisabledUntilBothBoxesHoldText) {
+    doubles::HelpFileIn help{modMain::gAppPath};
     frmJournal& f = Open(kFixture);
     EXPECT_EQ(f.Caption(), "Import EF Journal (" + kFixture + ")");
     EXPECT_EQ(f.StatusBar.SimpleText(), "Please type the character name exactly as it appears in the EF journal");

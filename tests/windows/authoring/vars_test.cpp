@@ -121,6 +121,7 @@ TEST_F(VarsEditor, RoundTripThroughTheFileAndTheMainWindow) {
 }
 
 TEST_F(VarsEditor, ClosingWithoutOkKeepsTheFileAndOkWithNoVariablesEmptiesIt) {
+    doubles::HelpFileIn help{modMain::gAppPath};
     MakeFile(varsFile, "church=St. Mary\r\n");
     Open({"Hello"});
     main().txtGroom.Text("Bob");

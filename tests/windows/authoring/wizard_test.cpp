@@ -145,6 +145,7 @@ TEST_F(Wizard, NextAndBackShowOneStepAtATimeAndFinishOnlyOnTheLast) {
 }
 
 TEST_F(Wizard, HelpOpensTheStepsContextAndClosingClosesIt) {
+    doubles::HelpFileIn help{modMain::gAppPath};
     frmWizard& w = Open();
     Nav(0);
     Nav(3);

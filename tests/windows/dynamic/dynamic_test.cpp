@@ -11,6 +11,7 @@
 #include "common/formtest.h"
 #include "doubles/doubles.h"
 #include "mainwindow/frmDynamic.h"
+#include "model/modMain.h"
 #include "model/script.h"
 #include "platform/forms/forms.h"
 
@@ -235,6 +236,7 @@ TEST_F(DynamicEditor, ClearAllAsksThenEmptiesEverything) {
 }
 
 TEST_F(DynamicEditor, HelpOpensContextTwoAndCloseKeepsTheChanges) {
+    doubles::HelpFileIn help{modMain::gAppPath};
     Open();
     Click(ed().cdmHelp);
     ASSERT_EQ(fakes.shell.calls.size(), 1u);

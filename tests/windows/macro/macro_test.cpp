@@ -100,6 +100,7 @@ TEST_F(MacroDialog, CancelAndEscapeChangeNothing) {
 }
 
 TEST_F(MacroDialog, HelpOpensItsContext) {
+    doubles::HelpFileIn help{modMain::gAppPath};
     ShowAndDrive([&] {
         e2e::Click(dlg.cdmHelp.Hwnd());
         e2e::Click(dlg.cmdCancel.Hwnd());

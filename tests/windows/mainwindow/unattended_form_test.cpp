@@ -48,6 +48,7 @@ void ExpectLocked(frmVowlark& f, bool locked, const std::string& when) {
 // Starting and stopping.
 
 TEST_F(MainWindowTest, UnattendedDialogOkSwitchesLearningOffAndLocksTheWindow) {
+    doubles::HelpFileIn help{modMain::gAppPath};
     int dialogs = 0;
     mainwindow::gHooks.showUnattendedDialog = [&] {
         ++dialogs;

@@ -237,6 +237,7 @@ public:
 };
 
 TEST_F(WindowRules, HelpContentsOpensTheHelpFileThroughTheShellWhateverItAnswers) {
+    doubles::HelpFileIn help{modMain::gAppPath};
     auto& f = OpenOnTop(true);
     RecordingShell shell;
     struct Installed {
@@ -263,6 +264,28 @@ TEST_F(WindowRules, HelpContentsOpensTheHelpFileThroughTheShellWhateverItAnswers
     }
     EXPECT_TRUE(Messages().empty());
     EXPECT_TRUE(f.Loaded());
+}
+
+TEST_F(WindowRules, AHelpRequestWithoutTheHelpFileSaysSoAndStartsNoViewer) {
+    auto& f = OpenOnTop(true);
+    const struct {
+        const char* name;
+        std::function<void()> ask;
+    } requests[] = {
+        {"Help > Contents", [&] { f.MHelpContents.onClick(); }},
+        {"F1 or a Help button", [&] { forms::ShowHelp(f); }},
+    };
+    for (const auto& r : requests) {
+        SCOPED_TRACE(r.name);
+        fx.shell.calls.clear();
+        fx.prompts.asked.clear();
+        r.ask();
+        EXPECT_TRUE(fx.shell.calls.empty());
+        ASSERT_EQ(fx.prompts.asked.size(), 1u);
+        EXPECT_NE(fx.prompts.asked[0].text.find(app + "\\Vowlark.hlp"), std::string::npos);
+        EXPECT_EQ(fx.prompts.asked[0].style, static_cast<unsigned>(platform::vbOKOnly | platform::vbInformation));
+        EXPECT_EQ(fx.prompts.asked[0].title, modMain::gAppTitle);
+    }
 }
 
 }  // namespace

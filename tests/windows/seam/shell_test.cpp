@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <atomic>
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "common/e2e.h"
 #include "platform/forms/forms.h"
@@ -75,6 +78,43 @@ TEST_F(ShellService, ShellRequestsForMissingFilesFail) {
     EXPECT_LE(shell().ShellExecute(0, "open", "C:\\no\\such\\file.txt", "", "", SW_SHOWNORMAL), 32);
     EXPECT_LE(shell().FindExecutable("C:\\no\\such\\file.htm", "", found), 32);
     EXPECT_EQ(found, "");
+}
+
+// A help viewer that answers each request only after a while, as one that
+// shows a message box of its own does.
+LRESULT CALLBACK SlowViewer(HWND h, UINT msg, WPARAM w, LPARAM l) {
+    if (msg != WM_COPYDATA) return DefWindowProcA(h, msg, w, l);
+    Sleep(1000);
+    ++*reinterpret_cast<std::atomic<int>*>(GetWindowLongPtrA(h, GWLP_USERDATA));
+    PostMessageA(h, WM_NULL, 0, 0);  // the loop looks at the count again
+    return TRUE;
+}
+
+TEST_F(ShellService, AHelpRequestDoesNotWaitOnTheViewer) {
+    std::atomic<int> answered{0};
+    std::atomic<HWND> viewerWindow{nullptr};
+    std::thread viewer([&] {
+        WNDCLASSA wc{};
+        wc.lpfnWndProc = SlowViewer;
+        wc.hInstance = GetModuleHandleA(nullptr);
+        wc.lpszClassName = "MS_WINHELP";
+        RegisterClassA(&wc);
+        HWND h = CreateWindowA("MS_WINHELP", "", 0, 0, 0, 0, 0, nullptr, nullptr, wc.hInstance, nullptr);
+        SetWindowLongPtrA(h, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&answered));
+        viewerWindow = h;
+        MSG m;
+        while (answered < 2 && GetMessageA(&m, nullptr, 0, 0) > 0) DispatchMessageA(&m);
+        DestroyWindow(h);
+    });
+    while (!viewerWindow) Sleep(5);
+    const auto start = std::chrono::steady_clock::now();
+    platform::Shell().WinHelp(0, "C:\\Vowlark\\Vowlark.hlp", 1, 20);
+    platform::Shell().WinHelp(0, "C:\\Vowlark\\Vowlark.hlp", 2, 0);
+    const auto waited = std::chrono::steady_clock::now() - start;
+    EXPECT_LT(waited, std::chrono::milliseconds(500));
+    // Both still reach the viewer, in order.
+    viewer.join();
+    EXPECT_EQ(answered, 2);
 }
 
 }  // namespace

@@ -87,6 +87,7 @@ private:
 // About box
 
 TEST_F(WelcomeFinish, AboutShowsItsFieldsAndHidesTheTipButtonBeforeTheHandOver) {
+    doubles::HelpFileIn help{modMain::gAppPath};
     frmAbout& about = ShowAbout();
     EXPECT_EQ(about.Caption(), "About Vowlark");
     EXPECT_EQ(about.lblTitle.Caption(), "Vowlark");

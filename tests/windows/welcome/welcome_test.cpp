@@ -222,6 +222,7 @@ TEST_F(WelcomeWindows, TipFileMissingOrEmpty) {
 }
 
 TEST_F(WelcomeWindows, TipHelpOpensTheContentsAndAboutOpensTheAboutBox) {
+    doubles::HelpFileIn help{modMain::gAppPath};
     frmTip& tip = StartTip();
     Click(tip.cdmHelp);
     ASSERT_EQ(fakes.shell.calls.size(), 1u);
@@ -317,6 +318,7 @@ TEST_F(WelcomeWindows, IntroStoresTheVersionOnlyWhenTicked) {
 }
 
 TEST_F(WelcomeWindows, IntroCreditsAndHelpLeaveTheWindowAsItWas) {
+    doubles::HelpFileIn help{modMain::gAppPath};
     frmIntro& intro = forms::Instance<frmIntro>();
     intro.Show();
     Pump();
