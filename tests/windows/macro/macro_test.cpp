@@ -100,6 +100,8 @@ TEST_F(MacroDialog, CancelAndEscapeChangeNothing) {
 }
 
 TEST_F(MacroDialog, HelpOpensItsContext) {
+    doubles::TempDir app;
+    modMain::gAppPath = app.path();
     doubles::HelpFileIn help{modMain::gAppPath};
     ShowAndDrive([&] {
         e2e::Click(dlg.cdmHelp.Hwnd());
