@@ -49,8 +49,7 @@ void frmPopup::Form_Load() {
                                                          forms::Screen::Width(), Width());
     const std::int32_t y = optionsettings::ClampPosition(text::ReadWhole(ReadOption("Popup Y Position")),
                                                          forms::Screen::Height(), Height());
-    Left(x);
-    Top(y);
+    if (forms::TitleBarReachable(*this, x, y)) Move(x, y);
     lblMsg.Caption(mText);
     TopMost(true);
 }

@@ -929,15 +929,22 @@ void frmVowlark::Form_Load() {
     gWindowZOrder = o.onTop ? -1 : -2;
     TopMost(OnTop());
     ArrangeLayout();
-    Left(optionsettings::ClampPosition(o.x, forms::Screen::Width(), Width()));
-    Top(optionsettings::ClampPosition(o.y, forms::Screen::Height(), Height()));
+    // Clamped into the screen, and still in reach of the title bar (a window
+    // taller than the screen is not): otherwise the design place.
+    const std::int32_t x = optionsettings::ClampPosition(o.x, forms::Screen::Width(), Width());
+    const std::int32_t y = optionsettings::ClampPosition(o.y, forms::Screen::Height(), Height());
+    if (forms::TitleBarReachable(*this, x, y)) Move(x, y);
 
     frmIndex& index = forms::Instance<frmIndex>();
     index.Load();
-    const std::int32_t ix = optionsettings::ClampPosition(o.indexX, forms::Screen::Width(), index.Width());
-    const std::int32_t iy = optionsettings::ClampPosition(o.indexY, forms::Screen::Height(), index.Height());
-    index.Left(ix);
-    index.Top(iy);
+    std::int32_t ix = optionsettings::ClampPosition(o.indexX, forms::Screen::Width(), index.Width());
+    std::int32_t iy = optionsettings::ClampPosition(o.indexY, forms::Screen::Height(), index.Height());
+    if (forms::TitleBarReachable(index, ix, iy)) {
+        index.Move(ix, iy);
+    } else {
+        ix = text::ToInt32(index.Left());
+        iy = text::ToInt32(index.Top());
+    }
     gIndexLeft = text::ToInt16(ix);
     gIndexTop = text::ToInt16(iy);
     gIndexVisible = o.indexVisible;

@@ -1,7 +1,5 @@
 #include "tools/book_rules.h"
 
-#include "base/text.h"
-
 namespace bookrules {
 
 std::int64_t RowChars(const std::string& row) { return static_cast<std::int64_t>(row.size()) + 1; }
@@ -21,16 +19,6 @@ Export ExportRows(const std::vector<std::string>& rows, const std::vector<bool>&
             e.leftOut = true;
     }
     return e;
-}
-
-bool ApplyX(const std::string& stored, double screenWidth, std::int32_t& x) {
-    x = text::ReadWhole(stored);
-    return x >= 0 && x <= screenWidth - 100;
-}
-
-bool ApplyY(const std::string& stored, double screenHeight, std::int32_t& y) {
-    y = text::ReadWhole(stored);
-    return y >= 0 && y < screenHeight - 100;
 }
 
 }  // namespace bookrules

@@ -23,9 +23,4 @@ struct Export {
 };
 Export ExportRows(const std::vector<std::string>& rows, const std::vector<bool>& marked);
 
-// A stored Left or Top (twips, as text) when it is to be applied: X from 0
-// to screen width - 100 inclusive, Y from 0 to below screen height - 100.
-bool ApplyX(const std::string& stored, double screenWidth, std::int32_t& x);
-bool ApplyY(const std::string& stored, double screenHeight, std::int32_t& y);
-
 }  // namespace bookrules

@@ -8,7 +8,6 @@
 #include "model/modMain.h"
 #include "model/modSpeech.h"
 #include "platform/fs.h"
-#include "tools/window_place.h"
 
 namespace {
 
@@ -56,7 +55,7 @@ void frmButtonBar::Form_Load() {
         MacroButton[k].Caption(Setting(bars::ButtonKey(k), bars::DefaultButtonText(k)));
         MacroButton[k].ToolTipText(MacroButton[k].Caption());
     }
-    tools::RestorePosition(*this, bars::kButtonSection);
+    forms::RestorePosition(*this, modMain::gAppName, bars::kButtonSection);
     gButtonBarLayout = text::ToInt16(text::Val(Setting("Layout", "1")));
     layoutButton.Caption(LayoutCaption(gButtonBarLayout));
     ChangeLayout(gButtonBarLayout);
@@ -81,7 +80,7 @@ void frmButtonBar::Form_QueryUnload(int& /*cancel*/, int unloadMode) {
 }
 
 void frmButtonBar::Form_Unload(int& /*cancel*/) {
-    tools::StorePosition(*this, bars::kButtonSection);
+    forms::StorePosition(*this, modMain::gAppName, bars::kButtonSection);
     Store("Layout", std::to_string(gButtonBarLayout));
 }
 

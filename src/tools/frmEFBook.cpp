@@ -8,7 +8,6 @@
 #include "model/modSpeech.h"
 #include "platform/fs.h"
 #include "tools/book_rules.h"
-#include "tools/window_place.h"
 
 namespace {
 
@@ -52,9 +51,7 @@ void frmEFBook::Form_Load() {
     mBookText.clear();
     mBookRows = 0;
     mBookChars = 0;
-    std::int32_t v = 0;
-    if (bookrules::ApplyX(tools::StoredPosition("EFBook", "X Position"), forms::Screen::Width(), v)) Left(v);
-    if (bookrules::ApplyY(tools::StoredPosition("EFBook", "Y Position"), forms::Screen::Height(), v)) Top(v);
+    forms::RestorePosition(*this, modMain::gAppName, "EFBook");
     UpdateCaption();
 }
 
@@ -62,7 +59,7 @@ void frmEFBook::Form_QueryUnload(int& cancel, int /*unloadMode*/) {
     if (Writing()) cancel = 1;
 }
 
-void frmEFBook::Form_Unload(int& /*cancel*/) { tools::StorePosition(*this, "EFBook"); }
+void frmEFBook::Form_Unload(int& /*cancel*/) { forms::StorePosition(*this, modMain::gAppName, "EFBook"); }
 
 void frmEFBook::UpdateCaption() {
     std::int64_t rows = 0, chars = 0;

@@ -13,7 +13,6 @@
 #include "base/text.h"
 #include "tools/hotkey_settings.h"
 #include "tools/modEdit.h"
-#include "tools/window_place.h"
 
 namespace {
 
@@ -53,12 +52,12 @@ void frmEdit::Form_Load() {
     txtEdit.Text("");
     tmrMove.Enabled(true);
     if (tools::gEditSticky && GlueToGame(true)) return;
-    tools::RestorePosition(*this, "Edit Box");
+    forms::RestorePosition(*this, modMain::gAppName, "Edit Box");
 }
 
 void frmEdit::Form_Activate() { txtEdit.SetFocus(); }
 
-void frmEdit::Form_Unload(int& /*cancel*/) { tools::StorePosition(*this, "Edit Box"); }
+void frmEdit::Form_Unload(int& /*cancel*/) { forms::StorePosition(*this, modMain::gAppName, "Edit Box"); }
 
 bool frmEdit::GlueToGame(bool force) {
     const HWND game = reinterpret_cast<HWND>(modSpeech::FindGameWindow());

@@ -7,7 +7,6 @@
 #include "model/modMain.h"
 #include "model/modSpeech.h"
 #include "platform/fs.h"
-#include "tools/window_place.h"
 
 frmGestures::frmGestures()
     : Form({.name = "frmGestures",
@@ -29,7 +28,7 @@ void frmGestures::Form_Load() {
         MacroButton[k].Caption(lines[static_cast<std::size_t>(k)]);
         MacroButton[k].ToolTipText(lines[static_cast<std::size_t>(k)]);
     }
-    tools::RestorePosition(*this, bars::kGestureSection);
+    forms::RestorePosition(*this, modMain::gAppName, bars::kGestureSection);
     platform::Settings().SaveSetting(modMain::gAppName, bars::kGestureSection, "Visible", "-1");
 }
 
@@ -38,7 +37,9 @@ void frmGestures::Form_QueryUnload(int& /*cancel*/, int unloadMode) {
         platform::Settings().SaveSetting(modMain::gAppName, bars::kGestureSection, "Visible", "0");
 }
 
-void frmGestures::Form_Unload(int& /*cancel*/) { tools::StorePosition(*this, bars::kGestureSection); }
+void frmGestures::Form_Unload(int& /*cancel*/) {
+    forms::StorePosition(*this, modMain::gAppName, bars::kGestureSection);
+}
 
 void frmGestures::MacroButton_Click(int index) {
     mainwindow::ReportSend(modSpeech::SendLine(bars::GestureText(MacroButton[index].Caption()),

@@ -33,19 +33,3 @@ TEST(BookRules, ExportWritesTheMarkedRowsAndNotesTheOthers) {
     EXPECT_FALSE(ExportRows({}, {}).leftOut);
 }
 
-TEST(BookRules, StoredPositionBounds) {
-    const double w = 15360, h = 11520;
-    struct Case {
-        const char* stored;
-        bool x, y;  // applied as Left, as Top
-    } cases[] = {
-        {"-1", false, false},   {"0", true, true},      {"15260", true, false},  // 100 above the edge: X only
-        {"15261", false, false}, {"11419", true, true}, {"11419.6", true, false},  // rounds to 11420
-        {"junk", true, true},  // no number reads as 0
-    };
-    for (const Case& c : cases) {
-        std::int32_t v = 0;
-        EXPECT_EQ(ApplyX(c.stored, w, v), c.x) << c.stored;
-        EXPECT_EQ(ApplyY(c.stored, h, v), c.y) << c.stored;
-    }
-}

@@ -3,6 +3,8 @@
 
 #include "base/text.h"
 #include "platform/forms/forms_internal.h"
+#include "platform/place.h"
+#include "platform/seam.h"
 
 namespace forms {
 
@@ -1000,6 +1002,50 @@ LRESULT Form::Proc(UINT msg, WPARAM w, LPARAM l) {
         break;
     }
     return DefWindowProcA(h, msg, w, l);
+}
+
+// --- Stored places ---------------------------------------------------------------------------
+
+namespace {
+
+std::vector<place::Rect> WorkAreas() {
+    std::vector<place::Rect> areas;
+    EnumDisplayMonitors(nullptr, nullptr, [](HMONITOR m, HDC, LPRECT, LPARAM data) -> BOOL {
+        MONITORINFO info{};
+        info.cbSize = sizeof info;
+        if (GetMonitorInfoA(m, &info)) {
+            const RECT& w = info.rcWork;
+            reinterpret_cast<std::vector<place::Rect>*>(data)->push_back(
+                {w.left * TwipsPerPixelX(), w.top * TwipsPerPixelY(), w.right * TwipsPerPixelX(),
+                 w.bottom * TwipsPerPixelY()});
+        }
+        return TRUE;
+    }, reinterpret_cast<LPARAM>(&areas));
+    return areas;
+}
+
+place::Rect Outer(const Form& f) { return {f.Left(), f.Top(), f.Left() + f.Width(), f.Top() + f.Height()}; }
+
+}  // namespace
+
+void StorePosition(const Form& f, const std::string& app, const std::string& section) {
+    auto& settings = platform::Settings();
+    settings.SaveSetting(app, section, "X Position", std::to_string(text::ToInt32(f.Left())));
+    settings.SaveSetting(app, section, "Y Position", std::to_string(text::ToInt32(f.Top())));
+}
+
+void RestorePosition(Form& f, const std::string& app, const std::string& section) {
+    auto& settings = platform::Settings();
+    const std::optional<place::Point> p =
+        place::StoredPlace(settings.GetSetting(app, section, "X Position", "-1"),
+                           settings.GetSetting(app, section, "Y Position", "-1"), Outer(f), WorkAreas());
+    if (p) f.Move(p->x, p->y);
+}
+
+bool TitleBarReachable(const Form& f, double left, double top) {
+    const place::Rect now = Outer(f);
+    return place::TitleBarReachable({left, top, left + (now.right - now.left), top + (now.bottom - now.top)},
+                                    WorkAreas());
 }
 
 }  // namespace forms

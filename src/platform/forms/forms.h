@@ -1636,6 +1636,18 @@ std::string UnexpectedErrorText(const std::string& handler, const std::string& w
 // The same boundary for a message handled outside the toolkit's dispatch (a
 // procedure put in front of a form's own), reported as "<form>.<owner>_<event>".
 void RunGuarded(const Form& form, const std::string& owner, const char* event, const std::function<void()>& run);
+// Where a form keeps its place between runs: its Left and Top in twips, as
+// decimal text, under "X Position" and "Y Position" of `section` in the
+// settings of `app`.
+void StorePosition(const Form& f, const std::string& app, const std::string& section);
+// Puts the form back at its stored place: an axis stored as "-1" (the
+// default) keeps its design place, and a place that would leave no part of
+// the title bar on the work area of a monitor gives the design place.
+void RestorePosition(Form& f, const std::string& app, const std::string& section);
+// The same rule for a place a window worked out itself: whether at (left,
+// top), at its current size, the form keeps its title bar within reach.
+bool TitleBarReachable(const Form& f, double left, double top);
+
 // The icon of forms without an icon resource of their own.
 void SetDefaultIcon(HICON icon);
 // Every form object of the program, in construction order.

@@ -113,6 +113,33 @@ TEST_F(Bars, StoredTextsAndPlaceComeBack) {
     EXPECT_EQ(gButtonBarLayout, 0);  // not a number: the row
 }
 
+TEST_F(Bars, APlaceOffEveryMonitorGivesTheWindowSystemsPlace) {
+    fx.settings.Set("Button Bar", "X Position", "99999999");
+    fx.settings.Set("Button Bar", "Y Position", "1e300");
+    fx.settings.Set("Gesture Bar", "X Position", "5e9");
+    fx.settings.Set("Gesture Bar", "Visible", "-1");
+    OpenBar();
+    main().MViewGestureBar.onClick();
+    formtest::Pump();
+    RECT work;
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    for (forms::Form* f : std::initializer_list<forms::Form*>{&bar(), &gestures()}) {
+        SCOPED_TRACE(f->Name());
+        ASSERT_TRUE(f->Visible());
+        RECT r;
+        GetWindowRect(f->Hwnd(), &r);
+        EXPECT_TRUE(r.left >= work.left && r.top >= work.top && r.left < work.right - 7 && r.top < work.bottom - 7);
+    }
+    // and that place is what they keep
+    bar().Unload();
+    gestures().Unload();
+    for (const char* section : {"Button Bar", "Gesture Bar"}) {
+        SCOPED_TRACE(section);
+        EXPECT_LT(std::stod(fx.settings.Get(section, "X Position")), forms::Screen::Width());
+        EXPECT_LT(std::stod(fx.settings.Get(section, "Y Position")), forms::Screen::Height());
+    }
+}
+
 TEST_F(Bars, AClickTypesTheTextAndABlank) {
     struct Case {
         std::string caption;
