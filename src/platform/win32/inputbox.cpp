@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "platform/program_resources.h"
+
 namespace platform::win32 {
 namespace {
 
@@ -78,6 +80,10 @@ INT_PTR CALLBACK InputBoxProc(HWND dlg, UINT msg, WPARAM wp, LPARAM lp) {
         auto* st = reinterpret_cast<InputBoxState*>(lp);
         SetWindowLongPtrA(dlg, DWLP_USER, lp);
         SetWindowTextA(dlg, st->title->c_str());
+        if (HICON icon = LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_VOWLARK))) {
+            SendMessageA(dlg, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
+            SendMessageA(dlg, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
+        }
         SetDlgItemTextA(dlg, kInputBoxPrompt, st->prompt->c_str());
         SetDlgItemTextA(dlg, IDOK, "OK");
         SetDlgItemTextA(dlg, IDCANCEL, "Cancel");

@@ -10,6 +10,7 @@
 
 #include "common/e2e.h"
 #include "platform/forms/forms.h"
+#include "platform/program_resources.h"
 #include "platform/seam.h"
 #include "platform/win32/inputbox.h"
 #include "platform/win32/services_win32.h"
@@ -60,13 +61,17 @@ TEST(Prompts, InputBoxAnswers) {
     };
     for (const auto& c : cases) {
         std::string prompt;
+        HICON icon = nullptr;
         Answerer a("Seam Input", [&](HWND d) {
             prompt = e2e::GetText(GetDlgItem(d, platform::win32::kInputBoxPrompt));
+            icon = reinterpret_cast<HICON>(SendMessageA(d, WM_GETICON, ICON_SMALL, 0));
             c.act(d);
         });
         auto answer = platform::Prompts().InputBox("Name of the script:", "Seam Input", "Caf\xe9 du port");
         ASSERT_TRUE(a.found()) << c.name;
         EXPECT_EQ(prompt, "Name of the script:") << c.name;
+        EXPECT_TRUE(icon && icon == LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_VOWLARK)))
+            << c.name << ": not the program's icon";
         EXPECT_EQ(answer, c.expected) << c.name;
     }
 }
