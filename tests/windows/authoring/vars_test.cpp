@@ -55,6 +55,27 @@ protected:
     }
 };
 
+TEST_F(VarsEditor, ATypedValueThatIsRefusedGivesWayToTheValueKept) {
+    MakeFile(varsFile, "church=St. Mary\r\n");
+    Open({"Welcome to #church#"});
+    std::string shown;
+    {
+        formtest::ModalDriver<frmVars> drive({[&](frmVars&) {
+            Select("church");
+            ed().txtVal.SetFocus();
+            ed().txtVal.SelStart(3);
+            formtest::Key(ed().txtVal.Hwnd(), WM_CHAR, '#');
+            shown = ed().txtVal.Text();
+            formtest::Click(ed().cmdOK);
+        }});
+        main().MOptionsDefine.onClick();
+        EXPECT_FALSE(drive.LeftOpen());
+    }
+    EXPECT_EQ(fx.prompts.Messages(), (std::vector<std::string>{varsfile::kValueRefused}));
+    EXPECT_EQ(Value("church"), "St. Mary");
+    EXPECT_EQ(shown, "St. Mary");
+}
+
 // Opened from the Options menu: every edit acts at once, OK writes the file,
 // the main window shows the script with the new values, and the next start
 // reads them back.
