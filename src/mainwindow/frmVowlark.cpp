@@ -39,10 +39,8 @@ const char kEndOfScript[] = "End of script, clicking on Speak again will start o
 const char kRestoreQuestion[] = "Do you really want to restore selected rows to the default configuration?";
 const char kLoadFirst[] = "Please load a script file first.";
 
-// The window order gWindowZOrder stands for: -1 topmost, -2 not.
-bool OnTop() { return gWindowZOrder == -1; }
 // A tool window shown through a hook takes the main window's order.
-void GiveOrder(platform::WindowHandle w) { forms::TopMost(reinterpret_cast<HWND>(w), OnTop()); }
+void GiveOrder(platform::WindowHandle w) { forms::TopMost(reinterpret_cast<HWND>(w), MainOnTop()); }
 
 std::string Option(const std::string& section, const std::string& key, const std::string& def) {
     return platform::Settings().GetSetting(modMain::gAppName, section, key, def);
@@ -512,7 +510,7 @@ void frmVowlark::ShowPopup(const std::string& text) {
         tmrSpeak.Enabled(false);
         mAutoPausedByPopup = true;
     }
-    StepBackAround([&text] { forms::Instance<frmPopup>().ShowMessage(text); }, OnTop);
+    StepBackAround([&text] { forms::Instance<frmPopup>().ShowMessage(text); }, MainOnTop);
     // Unattended speech stopped while the message was open stays stopped.
     if (wasRunning && mAutoPausedByPopup) tmrSpeak.Enabled(true);
     mAutoPausedByPopup = false;
@@ -546,8 +544,8 @@ void frmVowlark::MOptionsRestore_Click() {
 
 void frmVowlark::MOptionsTop_Click() {
     MOptionsTop.Checked(!MOptionsTop.Checked());
-    gWindowZOrder = MOptionsTop.Checked() ? -1 : -2;
-    TopMost(OnTop());
+    SetMainOnTop(MOptionsTop.Checked());
+    TopMost(MainOnTop());
 }
 
 void frmVowlark::MOptionsVertical_Click() {
@@ -630,7 +628,7 @@ void frmVowlark::MOptionsUnattanded_Click() {
         StopAutoSpeech();
         return;
     }
-    StepBackAround([] { CallHook(gHooks.showUnattendedDialog); }, OnTop);
+    StepBackAround([] { CallHook(gHooks.showUnattendedDialog); }, MainOnTop);
     lstDuzavuz_Click();
 }
 
@@ -721,12 +719,12 @@ bool frmVowlark::RefuseScriptChange() {
 
 void frmVowlark::MFileScript_Click() {
     if (RefuseScriptChange() || !SavePromptGoesOn()) return;
-    StepBackAround([] { CallHook(gHooks.showScriptBrowser); }, OnTop);
+    StepBackAround([] { CallHook(gHooks.showScriptBrowser); }, MainOnTop);
 }
 
 void frmVowlark::MFileWizard_Click() {
     if (RefuseScriptChange() || !SavePromptGoesOn()) return;
-    StepBackAround([] { CallHook(gHooks.showWizard); }, OnTop);
+    StepBackAround([] { CallHook(gHooks.showWizard); }, MainOnTop);
 }
 
 void frmVowlark::MFileQuit_Click() { Unload(); }
@@ -756,15 +754,15 @@ void frmVowlark::MViewEdit_Click() {
 }
 
 void frmVowlark::MViewDynamic_Click() {
-    StepBackAround([] { CallHook(gHooks.showDynamicVariables); }, OnTop);
+    StepBackAround([] { CallHook(gHooks.showDynamicVariables); }, MainOnTop);
 }
 
 void frmVowlark::MOptionsHotkey_Click() {
-    StepBackAround([] { CallHook(gHooks.showHotkeyOptions); }, OnTop);
+    StepBackAround([] { CallHook(gHooks.showHotkeyOptions); }, MainOnTop);
 }
 
 void frmVowlark::MOptionsDefine_Click() {
-    StepBackAround([] { CallHook(gHooks.showVariablesEditor); }, OnTop);
+    StepBackAround([] { CallHook(gHooks.showVariablesEditor); }, MainOnTop);
     RefreshScript();
     lstDuzavuz_Click();
 }
@@ -779,11 +777,11 @@ void frmVowlark::MFileAbout_Click() {
         forms::TopMost(reinterpret_cast<HWND>(CallHook(gHooks.showShip)), true);
         return;
     }
-    StepBackAround([] { CallHook(gHooks.showAbout); }, OnTop);
+    StepBackAround([] { CallHook(gHooks.showAbout); }, MainOnTop);
 }
 
 void frmVowlark::MHelpCredits_Click() {
-    StepBackAround([] { CallHook(gHooks.showCredits); }, OnTop);
+    StepBackAround([] { CallHook(gHooks.showCredits); }, MainOnTop);
 }
 
 // ---------------------------------------------------------------------------
@@ -926,8 +924,8 @@ void frmVowlark::Form_Load() {
     gScript = DuzavuzScript{};
     gSpeechInterval = o.speechInterval;
     for (const auto& [flag, item] : MenuFlags()) item->Checked(o.*flag);
-    gWindowZOrder = o.onTop ? -1 : -2;
-    TopMost(OnTop());
+    SetMainOnTop(o.onTop);
+    TopMost(MainOnTop());
     ArrangeLayout();
     // Clamped into the screen, and still in reach of the title bar (a window
     // taller than the screen is not): otherwise the design place.

@@ -17,7 +17,11 @@ inline std::uint32_t gLearnStartTicks = 0;   // learning clock start (tick count
 
 // -1 (topmost) while "Always On Top" is checked, -2 (not topmost) otherwise:
 // the insert-after value given to the main window and its tool windows.
+// Read and set through the two below; the toolkit's TopMost gives a window
+// that order.
 inline std::int32_t gWindowZOrder = -1;
+inline bool MainOnTop() { return gWindowZOrder == -1; }
+inline void SetMainOnTop(bool on) { gWindowZOrder = on ? -1 : -2; }
 
 // The index window's position (twips) and whether it is meant to be shown.
 inline std::int16_t gIndexLeft = 0;

@@ -115,8 +115,7 @@ void frmEdit::cmdCancel_Click() {
 void ShowEditBox(platform::WindowHandle owner) {
     frmEdit& box = forms::Instance<frmEdit>();
     box.Show(forms::vbModeless, reinterpret_cast<HWND>(owner));
-    SetWindowPos(box.Hwnd(), reinterpret_cast<HWND>(static_cast<INT_PTR>(gWindowZOrder)), 0, 0, 0, 0,
-                 SWP_NOSIZE | SWP_NOMOVE);
+    box.TopMost(MainOnTop());
 }
 
 void UnloadEditBox() {

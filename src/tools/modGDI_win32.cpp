@@ -19,7 +19,6 @@ constexpr WORD kBmpBits = 24;
 // The window order changes, nothing is activated: an activation would take
 // the keyboard from the game after each shot (and costs a round of focus
 // messages each time).
-constexpr UINT kOrderOnly = SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE;
 
 // The system palette, only on a display that works with one of 256 colours.
 gdi::Palette SystemPalette(HDC source) {
@@ -54,8 +53,6 @@ HBITMAP BmpShapedBitmap(HDC dc, int cx, int cy) {
     void* bits = nullptr;
     return CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
 }
-
-void Order(HWND w, HWND after) { SetWindowPos(w, after, 0, 0, 0, 0, kOrderOnly); }
 
 }  // namespace
 
@@ -100,15 +97,15 @@ ShotPicture CaptureWindowShot(HWND game, HWND main, bool clientOnly, const Label
         GetWindowRect(game, &r);
     const int cx = r.right - r.left, cy = r.bottom - r.top;
 
-    Order(main, HWND_NOTOPMOST);
-    Order(game, HWND_TOPMOST);
+    forms::TopMost(main, false, false);
+    forms::TopMost(game, true, false);
     modSpeech::TypingSession::Pump();
     clock.Sleep(300);  // the game window repaints on top
     ShotPicture shot = CopyWindowToPicture(game, clientOnly, 0, 0, cx, cy, label);
-    Order(game, HWND_NOTOPMOST);
+    forms::TopMost(game, false, false);
 
     if (!shot.Empty() && preview) preview(shot);
-    Order(main, reinterpret_cast<HWND>(static_cast<INT_PTR>(gWindowZOrder)));
+    forms::TopMost(main, MainOnTop(), false);
     return shot;
 }
 

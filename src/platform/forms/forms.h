@@ -1623,8 +1623,9 @@ std::string LoadResString(int id);
 void SetHelpHandler(std::function<void(Form&)> handler);
 // What F1 does, for the Help buttons: the help handler with this form.
 void ShowHelp(Form& f);
-// A window's order changed as Form::TopMost does, for windows given by handle.
-void TopMost(HWND w, bool on);
+// A window's order changed as Form::TopMost does, for windows given by handle;
+// without `activate` the active window stays as it is.
+void TopMost(HWND w, bool on, bool activate = true);
 
 // What escapes an event handler ends there: the reporter is told the
 // handler's name ("frmMain.cmdGo_Click") and what went wrong, and the program

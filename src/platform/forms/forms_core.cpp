@@ -201,8 +201,10 @@ void ShowHelp(Form& f) {
     if (HelpHook()) HelpHook()(f);
 }
 
-void TopMost(HWND w, bool on) {
-    if (w) SetWindowPos(w, on ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE);
+void TopMost(HWND w, bool on, bool activate) {
+    if (w)
+        SetWindowPos(w, on ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+                     SWP_NOSIZE | SWP_NOMOVE | (activate ? 0 : SWP_NOACTIVATE));
 }
 
 namespace {

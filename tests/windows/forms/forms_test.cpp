@@ -986,6 +986,20 @@ TEST(FormsWindowOrder, AModalDialogHasItsOwnerStepBackFromTopmostAndTheOrderCome
         EXPECT_FALSE(during);
         EXPECT_EQ(topmost(), after);
     }
+    // A window given an order without activation leaves the active one active.
+    class Other : public Form {
+    public:
+        Other() : Form({.name = "frmOther", .caption = "Other"}) {}
+    } other;
+    other.Show();
+    SetActiveWindow(other.Hwnd());
+    forms::TopMost(f.Hwnd(), true, false);
+    EXPECT_TRUE(topmost());
+    EXPECT_EQ(GetActiveWindow(), other.Hwnd());
+    forms::TopMost(f.Hwnd(), false, false);
+    EXPECT_FALSE(topmost());
+    EXPECT_EQ(GetActiveWindow(), other.Hwnd());
+    other.Unload();
     f.Unload();
 }
 
