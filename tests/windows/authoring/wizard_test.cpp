@@ -144,6 +144,19 @@ TEST_F(Wizard, NextAndBackShowOneStepAtATimeAndFinishOnlyOnTheLast) {
     EXPECT_TRUE(fakes.prompts.asked.empty());
 }
 
+TEST_F(Wizard, WalkedByItsAccessKeysTheKeyboardKeepsWorkingOnTheLastStep) {
+    frmWizard& w = Open();
+    w.cmdNav[3].SetFocus();
+    for (int step = 0; step < 4; ++step) formtest::Key(GetFocus(), WM_SYSCHAR, 'n', 0x20000000);
+    ASSERT_EQ(w.Caption(), "Duzavuz Script Wizard (Step 5 of 5)");
+    // "&Next >" had the focus when it was disabled: the focus went on.
+    HWND focus = GetFocus();
+    ASSERT_TRUE(focus && focus != w.Hwnd() && IsChild(w.Hwnd(), focus));
+    EXPECT_TRUE(IsWindowEnabled(focus) && IsWindowVisible(focus));
+    formtest::Key(focus, WM_SYSCHAR, 'b', 0x20000000);
+    EXPECT_EQ(w.Caption(), "Duzavuz Script Wizard (Step 4 of 5)");
+}
+
 TEST_F(Wizard, HelpOpensTheStepsContextAndClosingClosesIt) {
     doubles::HelpFileIn help{modMain::gAppPath};
     frmWizard& w = Open();
