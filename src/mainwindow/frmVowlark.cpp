@@ -850,6 +850,7 @@ void frmVowlark::RestoreOriginalSize() {
         lblPrefix.Top(p.prefixTop);
         txtPrefix.Top(p.prefixTop);
         txtNext.Top(p.nextTop);
+        txtNext.SelStart(0);  // shown from its first character, however the tiny window left it scrolled
         lblTranslation.Visible(MOptionsTranslate.Checked());
         lblUnicode.Visible(!MOptionsUnicode.Checked());
         Height(p.windowHeight);

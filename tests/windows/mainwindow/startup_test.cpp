@@ -529,6 +529,11 @@ TEST_F(MainWindowTest, TinyWindowAndBack) {
     EXPECT_LT(f.Width(), w);
     f.cmdSpeak.Value(true);  // speaking goes on in the tiny layout
     EXPECT_EQ(Typed(), "\r! Hello\r");
+    // A sentence longer than its box, the caret at its end: the box scrolls.
+    f.txtNext.Text("! " + std::string(80, 'w'));
+    f.txtNext.SetFocus();
+    f.txtNext.SelStart(82);
+    ASSERT_GT(SendMessageA(f.txtNext.Hwnd(), EM_GETFIRSTVISIBLELINE, 0, 0), 0);
     f.MResizeOriginal.onClick();
     EXPECT_FALSE(gTitleBarHidden);
     EXPECT_EQ(f.Caption(), "Vowlark");
@@ -542,6 +547,8 @@ TEST_F(MainWindowTest, TinyWindowAndBack) {
     EXPECT_EQ(f.txtNext.Top(), 2160);
     EXPECT_NEAR(f.Width(), w, 15);
     EXPECT_NEAR(f.Height(), h, 15);
+    // The next sentence shows from its first character again.
+    EXPECT_EQ(SendMessageA(f.txtNext.Hwnd(), EM_GETFIRSTVISIBLELINE, 0, 0), 0);
     gScript.Dirty = false;
 }
 
