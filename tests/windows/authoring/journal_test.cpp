@@ -12,6 +12,7 @@
 #include "common/formtest.h"
 #include "doubles/doubles.h"
 #include "model/modMain.h"
+#include "model/modSpeech.h"
 #include "platform/forms/forms.h"
 
 namespace {
@@ -159,6 +160,32 @@ TEST_F(JournalImport, ClosingWhileItRunsStopsItAndClosesOnceTheLoopHasEnded) {
     EXPECT_EQ(points, 1);
     EXPECT_FALSE(f.Loaded());
     EXPECT_EQ(Script("closed.txt").substr(0, 8), "line 3\r\n");
+}
+
+// The program closing (its main window asks the typing session) stops the
+// import at the next line as Stop does: the rows found are kept, the window
+// goes without a word, and the close comes back once the import has ended.
+TEST_F(JournalImport, TheProgramClosingStopsTheImportAndItsCloseComesBackAfterIt) {
+    int closes = 0;
+    modSpeech::TypingSession::gCloseWhenDone = [&] { ++closes; };
+    frmJournal& f = Open(BigJournal(100));
+    Type("Mira", "closing");
+    const std::size_t asked = fakes.prompts.asked.size();
+    int points = 0;
+    fakes.clock.onDoEvents = [&] {
+        if (++points == 1) {
+            modSpeech::TypingSession::RequestClose();
+            EXPECT_EQ(closes, 0) << "not while the import runs";
+        }
+    };
+    f.OKButton.Value(true);
+    EXPECT_EQ(points, 1);
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(f.Loaded());
+    EXPECT_EQ(fakes.prompts.asked.size(), asked) << "no closing notice";
+    EXPECT_EQ(Script("closing.txt").substr(0, 8), "line 3\r\n");
+    EXPECT_FALSE(modSpeech::TypingSession::Closing());
+    modSpeech::TypingSession::gCloseWhenDone = nullptr;
 }
 
 TEST_F(JournalImport, ExistingScriptIsReplacedOnlyAfterYes) {
