@@ -67,13 +67,24 @@ namespace {
 constexpr std::intptr_t kRepeatOnce = 1;  // lParam: repeat count one, nothing else
 constexpr unsigned kRetryMs = 5;          // wait between tries while the game's queue is full
 
+// A close of the program ends a send once its text has started; one asked
+// before (in the lead-in wait) lets the line finish, so the close waits for
+// an ordinary line.
+class CloseRule {
+public:
+    void TextStarts() { closingAtStart_ = TypingSession::Closing(); }
+    bool EndsSend() const { return TypingSession::Closing() && !closingAtStart_; }
+
+private:
+    bool closingAtStart_ = false;
+};
+
 class Sender {
 public:
     Sender(platform::WindowHandle w, const SendOptions& o)
         : w_(w), o_(o), game_(platform::Game()), clock_(platform::Clock()), pumped_(clock_.TickCount()) {}
 
-    // A close asked before the characters start lets the line finish.
-    void TextStarts() { closingAtStart_ = TypingSession::Closing(); }
+    void TextStarts() { close_.TextStarts(); }
 
     // Posts one character; while the game refuses it, processes messages and
     // tries again, for kStallMs at most.
@@ -100,10 +111,7 @@ public:
     }
     void Restart() { pumped_ = clock_.TickCount(); }
 
-    bool StopAsked() const {
-        if (o_.stop && *o_.stop) return true;
-        return TypingSession::Closing() && !closingAtStart_;
-    }
+    bool StopAsked() const { return (o_.stop && *o_.stop) || close_.EndsSend(); }
 
 private:
     platform::WindowHandle w_;
@@ -111,7 +119,7 @@ private:
     platform::IGameInput& game_;
     platform::IClock& clock_;
     std::uint32_t pumped_;
-    bool closingAtStart_ = false;
+    CloseRule close_;
 };
 
 SendResult Keystrokes(platform::WindowHandle w, std::string_view text, const SendOptions& o, SendResult r) {
@@ -119,9 +127,8 @@ SendResult Keystrokes(platform::WindowHandle w, std::string_view text, const Sen
     // Keystrokes go to whatever window is in front: never to another program.
     auto inFront = [&] { return game.Foreground() == w; };
     const auto notInFront = [&] { return SendResult{SendResult::NotInFront, 0, text.size(), r.started}; };
-    // A close asked before the text starts lets the line finish, as for posts.
-    bool closingAtStart = false;
-    const auto goOn = [&] { return closingAtStart || !TypingSession::Closing(); };
+    CloseRule close;
+    const auto goOn = [&] { return !close.EndsSend(); };
     const auto cut = [&](std::size_t chars) {
         if (!inFront()) return notInFront();
         // A close between the slices is a stop; otherwise the system took
@@ -140,7 +147,7 @@ SendResult Keystrokes(platform::WindowHandle w, std::string_view text, const Sen
             platform::Clock().Sleep(o.leadInMs);
     }
     if (!inFront()) return notInFront();
-    closingAtStart = TypingSession::Closing();
+    close.TextStarts();
     std::string keys(text);
     if (o.finalEnter) keys += "{ENTER}";
     if (!game.SendKeys(keys, chars, goOn)) return cut(chars);

@@ -3,8 +3,8 @@
 // checked post per character, one guard so two senders never interleave.
 #pragma once
 
-#include <cstddef>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -37,8 +37,6 @@ enum class Work { Speech, Typing, Import, Capture };
 class TypingSession {
 public:
     static bool Holds(Work w) { return held_[Index(w)]; }
-    // A spoken line or another sender is typing.
-    static bool Typing() { return Holds(Work::Speech) || Holds(Work::Typing); }
     static bool AnyWork();
     // The program is to close: running work ends at its next character or
     // line, and once the last of it has ended gCloseWhenDone runs.
@@ -72,8 +70,8 @@ public:
 
     // False when conflicting work is running: the caller does nothing.
     bool Acquired() const { return acquired_; }
-    // Someone is typing into the game.
-    static bool Busy() { return TypingSession::Typing(); }
+    // A spoken line or another sender is typing into the game.
+    static bool Busy() { return TypingSession::Holds(Work::Speech) || TypingSession::Holds(Work::Typing); }
 
 private:
     Work work_;
