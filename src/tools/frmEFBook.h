@@ -42,7 +42,6 @@ public:
     // 0 also while every line's mark is being changed.
     std::int32_t mBookRows = 0;
     std::int64_t mBookChars = 0;
-    bool mWriting = false;
 
     // A write is under way (cmdQuit then reads "&Stop").
     bool Writing() const;
@@ -82,6 +81,8 @@ private:
     // The game runs and no other sender is typing; otherwise says so (or
     // beeps) and false.
     bool ReadyToType(const modSpeech::TypingGuard& guard);
+
+    bool mWriting = false;  // Writing(); the Close button's caption follows it
 };
 
 // Shows the book writer modeless, owned by `owner`; returns its window.

@@ -14,8 +14,6 @@ MainWindowHotkeys::MainWindowHotkeys(HWND main) : main_(main) {
     });
 }
 
-MainWindowHotkeys::~MainWindowHotkeys() { filter_.reset(); }
-
 std::vector<HotkeyKind> MainWindowHotkeys::Reregister() {
     for (auto& r : registrations_) r.reset();
     refused_.clear();

@@ -62,7 +62,6 @@ class MainWindowHotkeys {
 public:
     // Atoms, registration of the enabled hotkeys, then the filter.
     explicit MainWindowHotkeys(HWND main);
-    ~MainWindowHotkeys();
     MainWindowHotkeys(const MainWindowHotkeys&) = delete;
     MainWindowHotkeys& operator=(const MainWindowHotkeys&) = delete;
 

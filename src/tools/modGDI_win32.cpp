@@ -16,10 +16,6 @@ namespace {
 // A top label of a whole-window capture starts below the title bar.
 constexpr int kTitleBarOffset = 20;
 constexpr WORD kBmpBits = 24;
-// The window order changes, nothing is activated: an activation would take
-// the keyboard from the game after each shot (and costs a round of focus
-// messages each time).
-
 // The system palette, only on a display that works with one of 256 colours.
 gdi::Palette SystemPalette(HDC source) {
     if (!(GetDeviceCaps(source, RASTERCAPS) & RC_PALETTE) || GetDeviceCaps(source, SIZEPALETTE) != 256) return {};
@@ -97,6 +93,9 @@ ShotPicture CaptureWindowShot(HWND game, HWND main, bool clientOnly, const Label
         GetWindowRect(game, &r);
     const int cx = r.right - r.left, cy = r.bottom - r.top;
 
+    // The window order changes, nothing is activated: an activation would take
+    // the keyboard from the game after each shot (and costs a round of focus
+    // messages each time).
     forms::TopMost(main, false, false);
     forms::TopMost(game, true, false);
     modSpeech::TypingSession::Pump();

@@ -59,6 +59,11 @@ Label::Shown Label::ShownText(const std::string& line) const {
     return out;
 }
 
+char Label::AccessKey() const {
+    const Shown shown = ShownText(s_.caption);
+    return shown.underline >= 0 ? shown.text[static_cast<std::size_t>(shown.underline)] : 0;
+}
+
 std::vector<std::string> Label::Lines(HDC dc, int width) const {
     auto measure = [&](const std::string& t) {
         const std::string shown = ShownText(t).text;

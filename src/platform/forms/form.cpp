@@ -396,19 +396,9 @@ bool Form::LabelAccessKey(const MSG& msg) {
     const char key = text::UpperChar(static_cast<char>(msg.wParam));
     for (Control* c : controls_) {
         if (c->Kind() != ControlKind::Label) continue;
-        auto* label = static_cast<Label*>(c);
         HWND h = c->Hwnd();
-        if (!label->UseMnemonic() || !h || !IsWindowVisible(h) || !IsWindowEnabled(h)) continue;
-        const std::string& caption = label->Caption();
-        char access = 0;
-        for (std::size_t i = 0; i + 1 < caption.size(); ++i)
-            if (caption[i] == '&') {
-                if (caption[i + 1] != '&') {
-                    access = caption[i + 1];
-                    break;
-                }
-                ++i;
-            }
+        if (!h || !IsWindowVisible(h) || !IsWindowEnabled(h)) continue;
+        const char access = static_cast<Label*>(c)->AccessKey();
         if (!access || text::UpperChar(access) != key) continue;
         const std::vector<Control*> order = TabOrdered(&c->ContainerOf());
         auto at = std::find(order.begin(), order.end(), c);

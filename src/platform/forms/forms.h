@@ -37,7 +37,7 @@
 // is not loaded (as the VB form model does); getters never load and report the
 // design values of an unloaded form.
 //
-// Keys: forms::PreTranslate (the program's message filter) gives Enter to the
+// Keys: forms::PreTranslate (in the program's one pump) gives Enter to the
 // focused command button or else the Default button, Esc to the Cancel button,
 // Tab/arrows/access keys to dialog navigation, menu shortcuts to their item,
 // F1 to the help handler; a KeyPreview form's Form_KeyDown sees keys first and
@@ -554,6 +554,9 @@ public:
     Colour BackColor() const;
     void BackColor(Colour c);
     bool UseMnemonic() const { return s_.useMnemonic; }
+    // The caption's access key (the character after its first single "&"),
+    // 0 without one or without mnemonics.
+    char AccessKey() const;
 
     Event onClick, onDblClick;
 
@@ -1580,11 +1583,11 @@ T& Instance() {
 
 // Dialog navigation (Tab, arrows, access keys), Default/Cancel buttons, menu
 // shortcuts, F1 and KeyPreview for the toolkit's forms. True when the message
-// was handled and must not be translated or dispatched. Install it as the
-// message filter of the program's loop.
+// was handled and must not be translated or dispatched. DoEvents runs every
+// queued message through it.
 bool PreTranslate(MSG& msg);
 // The program's one message pump: processes every pending message of this
-// thread (through the message filters and PreTranslate). A WM_QUIT met on the
+// thread, keys through PreTranslate first. A WM_QUIT met on the
 // way is posted again, so every loop further out sees it too, and the result
 // is false.
 bool DoEvents();
@@ -1635,7 +1638,7 @@ ErrorReporter SetErrorReporter(ErrorReporter reporter);  // returns the previous
 // "An unexpected error occurred in <handler>: <what>"
 std::string UnexpectedErrorText(const std::string& handler, const std::string& what);
 // The same boundary for a message handled outside the toolkit's dispatch (a
-// procedure put in front of a form's own), reported as "<form>.<owner>_<event>".
+// message filter's, say), reported as "<form>.<owner>_<event>".
 void RunGuarded(const Form& form, const std::string& owner, const char* event, const std::function<void()>& run);
 // Where a form keeps its place between runs: its Left and Top in twips, as
 // decimal text, under "X Position" and "Y Position" of `section` in the

@@ -327,9 +327,9 @@ TEST_F(BookWriter, NoOtherSenderTypesWhileTheBookIsWritten) {
 
 namespace {
 
-// The issue seen from outside: closing the program two seconds into a long
-// write left it typing. The write stops at the next character, says nothing,
-// and the program closes as it always does, the writer's place stored.
+// Closing the program during a long write stops the write at the next
+// character; it says nothing, and the program closes as it always does, the
+// writer's place stored.
 TEST_F(BookWriter, ClosingTheProgramDuringAWriteStopsItAndClosesWithTheWritersPlaceStored) {
     int closed = 0;
     mainwindow::gHooks.mainWindowClosed = [&] { ++closed; };
